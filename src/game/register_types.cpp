@@ -1,0 +1,3 @@
+#include "game/register_types.h"
+
+void RegisterGameTypes([[maybe_unused]] platform::TypeRegistry& registry) {}
