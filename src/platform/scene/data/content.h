@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/data/asset.h"
+#include "platform/scene/data/data_reader.h"
+
+namespace platform {
+
+/// The files of the content folder, and the assets and templates made from them; reached as
+/// `Engine::State<Content>()`. Paths are relative to the folder and cannot leave it. Failures throw `DataError`.
+class Content {
+public:
+    bool Exists(std::string_view path) const;
+    std::string ReadFile(std::string_view path) const;
+    /// Where the file lies on disk.
+    std::string FullPath(std::string_view path) const;
+    /// Lays a file over the folder, in memory.
+    void Provide(std::string path, std::string bytes);
+
+    /// The JSON file as it is written.
+    const Json& ReadJson(std::string_view path);
+    /// The data with every template and "$use" in it written out. `file` is for error texts.
+    Json Expand(Json data, std::string_view file);
+
+    std::shared_ptr<Asset> GetAsset(const AssetClass& asset_class, std::string_view path);
+    SceneObject& GetTemplate(std::string_view name);
+
+private:
+    using AssetKey = std::pair<const AssetClass*, std::string>;
+
+    friend std::shared_ptr<Asset> LoadAsset(const AssetClass& asset_class, std::string_view path);
+
+    std::map<std::string, std::string, std::less<>> m_ProvidedFiles;
+    std::map<std::string, Json, std::less<>> m_Documents;
+    std::map<AssetKey, std::shared_ptr<Asset>> m_Assets;  ///< Null for one that has been reported as broken.
+    std::map<std::string, SceneObject*, std::less<>> m_Templates;
+};
+
+}  // namespace platform
