@@ -1,7 +1,9 @@
 #include "platform/register_types.h"
 
+#include "platform/services/register_types.h"
+
 namespace platform {
 
-void RegisterTypes([[maybe_unused]] TypeRegistry& registry) {}
+void RegisterTypes(TypeRegistry& registry) { RegisterServiceTypes(registry); }
 
 }  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace platform {
+
+/// A connection to an SQLite file in write-ahead mode, for one thread at a time.
+class Database {
+public:
+    using Cell = std::variant<std::monostate, int64_t, double, std::string>;
+    using Row = std::vector<Cell>;
+
+    Database() = default;
+    ~Database() { Close(); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// Makes the file when there is none; ":memory:" needs no file.
+    [[nodiscard]] bool Open(const std::string& path);
+    void Close();
+
+    /// Runs one statement, with `arguments` bound to its question marks. Gives nothing on a failure.
+    std::optional<std::vector<Row>> Run(const char* sql, std::initializer_list<Cell> arguments = {});
+
+    /// Ends an open transaction, if there is one, without disturbing `Error()`.
+    void RollBack();
+
+    /// Reads through the whole file; a fault counts as damage.
+    [[nodiscard]] bool CheckIntegrity();
+
+    /// Why the last failure came about.
+    const std::string& Error() const { return m_Error; }
+
+    /// Whether the last failure lay in what the file holds, rather than in reaching it.
+    bool IsDamaged() const { return m_IsDamaged; }
+
+private:
+    void NoteFailure(int code);
+
+    sqlite3* m_Connection = nullptr;
+    std::string m_Error;
+    bool m_IsDamaged = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,199 @@
+#include "server/stand_in_server.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "platform/math/format.h"
+#include "platform/services/bundle.h"
+#include "platform/services/digest.h"
+#include "platform/services/files.h"
+#include "server/score_book.h"
+
+namespace server {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+using nlohmann::json;
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr size_t kWorkerThreads = 2;
+
+constexpr int kBadRequest = 400;
+constexpr int kForbidden = 403;
+constexpr int kNotFound = 404;
+constexpr int kServerError = 500;
+
+void Refuse(Response& response, int status) { response.status = status; }
+
+void Answer(Response& response, const json& body) {
+    // A name is whatever bytes a player posted.
+    response.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
+}
+
+json TableRow(const Standing& standing) {
+    return {{"player_name", standing.PlayerName}, {"score", standing.Score}, {"player_id", standing.PlayerId}};
+}
+
+json WinnerRow(const Standing& standing) {
+    json row = TableRow(standing);
+    row["id"] = standing.Id;
+    row["reward"] = standing.Reward();
+    row["status"] = standing.Reward() > 0 && standing.ClaimTime.empty() ? "0" : "1";
+    if (standing.Reward() > 0) {
+        row["claim_time"] = standing.ClaimTime;
+    } else {
+        // The game shows this field as the rank of a row below the winners.
+        row["play_time"] = std::to_string(standing.Rank);
+    }
+    return row;
+}
+
+const char* ClaimStatus(ClaimResult result) {
+    if (result == ClaimResult::Granted) return "claimable";
+    return result == ClaimResult::AlreadyClaimed ? "already_claimed" : "error";
+}
+
+}  // namespace
+
+class StandInServer::Site {
+public:
+    explicit Site(StandInOptions options) : m_Options(std::move(options)) {
+        Route("/karvelo2018/Android/(.*)", &Site::SendBundle);
+        Route(R"(/karvelo/time\.php)", &Site::SendTime);
+        Route(R"(/karvelo/scores/show\.php)", &Site::SendTable);
+        Route(R"(/karvelo/scores/show_last_winners2?\.php)", &Site::SendWinners);
+        Route(R"(/karvelo/scores/claim_last_winners\.php)", &Site::TakeClaim);
+        Route(R"(/karvelo/scores/today\.php)", &Site::SendBestScores);
+        Route(R"(/plumvale/addgems\.php)", &Site::TakeScore);
+        Route(R"(/plumvale/addregid\.php)", &Site::TakeRegistration);
+
+        m_Http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+        // A connection kept open would hold a worker, and the end of the program with it.
+        m_Http.set_keep_alive_max_count(1);
+    }
+
+    ~Site() {
+        m_Http.stop();
+        if (m_Listener.joinable()) m_Listener.join();
+    }
+
+    bool Start(std::string& error) {
+        if (!m_Scores.Open(m_Options.ScoresFile)) {
+            error = "Cannot open " + m_Options.ScoresFile + ": " + m_Scores.Error();
+            return false;
+        }
+        const int port = m_Http.bind_to_any_port(kLoopback);
+        if (port < 0) {
+            error = std::string("Cannot listen on ") + kLoopback;
+            return false;
+        }
+        Address = std::string("http://") + kLoopback + ":" + std::to_string(port);
+        m_Listener = std::thread([this] { m_Http.listen_after_bind(); });
+        // A stop that came before the listener runs would go unnoticed.
+        while (!m_Http.is_running()) std::this_thread::yield();
+        return true;
+    }
+
+    std::string Address;
+    std::atomic<platform::DateTime> Now;
+
+private:
+    void Route(const char* pattern, void (Site::*handler)(const Request&, Response&)) {
+        m_Http.Get(pattern, [this, handler](const Request& request, Response& response) {
+            const std::scoped_lock one_at_a_time(m_Mutex);
+            (this->*handler)(request, response);
+        });
+    }
+
+    bool IsSigned(const Request& request, const std::string& values) const {
+        return platform::SameDigest(request.get_param_value("hash"), platform::Md5(values + m_Options.ScoreKey));
+    }
+
+    void SendBundle(const Request& request, Response& response) {
+        const std::string name = request.matches[1];
+        if (!platform::IsPlainBundleName(name)) return Refuse(response, kNotFound);
+        const auto bytes = platform::ReadWholeFile(m_Options.BundleFolder + "/" + name);
+        if (!bytes) return Refuse(response, kNotFound);
+        response.set_content(*bytes, "application/octet-stream");
+    }
+
+    void SendTime(const Request&, Response& response) {
+        response.set_content(Now.load().Format(ScoreBook::kTimePattern), "text/plain");
+    }
+
+    void SendTable(const Request&, Response& response) {
+        const auto table = m_Scores.Table(Now);
+        if (!table) return Refuse(response, kServerError);
+        json rows = json::array();
+        for (const Standing& standing : *table) rows.push_back(TableRow(standing));
+        Answer(response, rows);
+    }
+
+    /// Yesterday's winners, and below them the row of the player who asks.
+    void SendWinners(const Request& request, Response& response) {
+        const auto table = m_Scores.Table(Now.load().AddDays(-1));
+        if (!table) return Refuse(response, kServerError);
+        const std::string player_id = request.get_param_value("fbid");
+        json rows = json::array();
+        for (const Standing& standing : *table) {
+            if (standing.Reward() > 0 || standing.PlayerId == player_id) rows.push_back(WinnerRow(standing));
+        }
+        Answer(response, rows);
+    }
+
+    void SendBestScores(const Request& request, Response& response) {
+        const auto table = m_Scores.Table(Now);
+        if (!table) return Refuse(response, kServerError);
+        const auto own = std::ranges::find(*table, request.get_param_value("fbid"), &Standing::PlayerId);
+        const json best = {{"daily_best", own == table->end() ? 0 : own->Score},
+                           {"todays_best", table->empty() ? 0 : table->front().Score}};
+        Answer(response, json::array({best}));
+    }
+
+    void TakeClaim(const Request& request, Response& response) {
+        const int id = platform::ParseInt(request.get_param_value("id")).value_or(0);
+        const int reward = platform::ParseInt(request.get_param_value("reward")).value_or(0);
+        const auto result = m_Scores.Claim(id, request.get_param_value("fbid"), reward, Now);
+        if (!result) return Refuse(response, kServerError);
+        Answer(response, {{"status", ClaimStatus(*result)}});
+    }
+
+    void TakeScore(const Request& request, Response& response) {
+        const std::string player_id = request.get_param_value("fbid");
+        const std::string score_text = request.get_param_value("score");
+        if (!IsSigned(request, player_id + score_text)) return Refuse(response, kForbidden);
+        const auto score = platform::ParseInt(score_text);
+        if (player_id.empty() || !score || *score < 0) return Refuse(response, kBadRequest);
+        if (!m_Scores.Post(player_id, request.get_param_value("name"), *score, Now)) Refuse(response, kServerError);
+    }
+
+    void TakeRegistration(const Request& request, Response& response) {
+        const std::string registration_id = request.get_param_value("regid");
+        if (!IsSigned(request, registration_id)) return Refuse(response, kForbidden);
+        if (registration_id.empty()) return Refuse(response, kBadRequest);
+        if (!m_Scores.Register(registration_id)) Refuse(response, kServerError);
+    }
+
+    const StandInOptions m_Options;
+    std::mutex m_Mutex;
+    ScoreBook m_Scores;
+    httplib::Server m_Http;
+    std::thread m_Listener;
+};
+
+StandInServer::StandInServer(StandInOptions options) : m_Site(std::make_unique<Site>(std::move(options))) {}
+
+StandInServer::~StandInServer() = default;
+
+bool StandInServer::Start(std::string& error) { return m_Site->Start(error); }
+
+const std::string& StandInServer::Address() const { return m_Site->Address; }
+
+void StandInServer::SetTime(platform::DateTime now) { m_Site->Now = now; }
+
+}  // namespace server
