@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "platform/scene/type_registry.h"
+#include "support/folders.h"
 
 /// Defined by each test program: registers the component classes of the levels that it links.
 void RegisterTestedTypes(platform::TypeRegistry& registry);
@@ -71,7 +72,7 @@ protected:
 private:
     std::vector<std::string> m_Lines;
     std::vector<std::string> m_Errors;
-    std::string m_TemporaryFolder;
+    std::unique_ptr<class TemporaryFolder> m_TemporaryFolder;
     std::unique_ptr<platform::Engine> m_Engine;
 };
 

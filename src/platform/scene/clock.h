@@ -7,7 +7,7 @@ class Clock {
 public:
     static constexpr float kLongestFrame = 1.0f / 3;  ///< What the window's loop hands the engine at most.
 
-    float GameTime() const { return static_cast<float>(m_InPhysicsStep ? m_PhysicsTime : m_GameTime); }
+    float GameTime() const { return static_cast<float>(m_GameTime); }
     float FrameTime() const { return m_InPhysicsStep ? m_FixedStep : m_FrameTime; }
     float UnscaledFrameTime() const { return m_UnscaledFrameTime; }
     float RealTime() const { return static_cast<float>(m_RealTime); }

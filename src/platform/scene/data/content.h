@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@ namespace platform {
 /// `Engine::State<Content>()`. Paths are relative to the folder and cannot leave it. Failures throw `DataError`.
 class Content {
 public:
+    static bool IsInside(std::string_view path);
     bool Exists(std::string_view path) const;
     std::string ReadFile(std::string_view path) const;
     /// Where the file lies on disk.
@@ -36,7 +38,8 @@ private:
 
     std::map<std::string, std::string, std::less<>> m_ProvidedFiles;
     std::map<std::string, Json, std::less<>> m_Documents;
-    std::map<AssetKey, std::shared_ptr<Asset>> m_Assets;  ///< Null for one that has been reported as broken.
+    std::map<AssetKey, std::shared_ptr<Asset>> m_Assets;
+    std::set<AssetKey> m_ReportedAssets;
     std::map<std::string, SceneObject*, std::less<>> m_Templates;
 };
 

@@ -1,0 +1,99 @@
+#include "platform/scene/component.h"
+
+#include <algorithm>
+
+#include "platform/scene/detail/passes.h"
+#include "platform/scene/detail/scheduler.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_object.h"
+
+namespace platform {
+
+std::size_t ComponentQuery::NewId() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (m_IsEnabled == enabled) return;
+    m_IsEnabled = enabled;
+    if (m_IsCreated) Settle();
+}
+
+bool Component::Is(const ComponentQuery& query) const {
+    constexpr std::int8_t kNotAsked = -1;
+    std::vector<std::int8_t>& answers = *m_QueryAnswers;
+    if (query.Id >= answers.size()) answers.resize(query.Id + 1, kNotAsked);
+    if (answers[query.Id] == kNotAsked) answers[query.Id] = query.Matches(*this);
+    return answers[query.Id];
+}
+
+FieldAccess Component::FindField(std::string_view name) { return GetType().FindField(dynamic_cast<void*>(this), name); }
+
+std::optional<Value> Component::CallMethod(std::string_view name, std::span<const Value> arguments) {
+    const MethodInfo* method = GetType().FindMethod(name, arguments);
+    if (!method) return std::nullopt;
+    return std::optional<Value>(std::in_place, method->Call(*this, arguments));
+}
+
+CallId Component::CallLater(std::string_view method, float delay) {
+    return Engine::State<Scheduler>().Schedule(*this, method, delay, -1);
+}
+
+CallId Component::CallRepeating(std::string_view method, float delay, float interval) {
+    return Engine::State<Scheduler>().Schedule(*this, method, delay, std::max(0.0f, interval));
+}
+
+bool Component::HasPendingCall(std::string_view method) const {
+    return Engine::State<Scheduler>().IsScheduled(*this, method);
+}
+void Component::CancelCall(CallId call) { Engine::State<Scheduler>().Cancel(call); }
+void Component::CancelCalls(std::string_view method) { Engine::State<Scheduler>().Cancel(*this, method); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!m_Object->IsActive() || m_IsDying) return {};
+    std::erase_if(m_Routines, [](const RoutineHandle& each) { return !each.IsRunning(); });
+    const std::shared_ptr<RoutineRun> run = Engine::State<Scheduler>().Adopt(std::move(routine));
+    m_Routines.emplace_back(run);
+    Scheduler::Begin(*run);
+    return RoutineHandle(run);
+}
+
+void Component::StopAllRoutines() {
+    for (const RoutineHandle& routine : m_Routines) routine.Stop();
+    m_Routines.clear();
+}
+
+void Component::OnPhysicsStep() { Engine::State<Passes>().LeaveForGood(*this, Pass::PhysicsStep); }
+void Component::OnFrame() { Engine::State<Passes>().LeaveForGood(*this, Pass::Frame); }
+void Component::OnAfterFrame() { Engine::State<Passes>().LeaveForGood(*this, Pass::AfterFrame); }
+void Component::OnOverlay() { Engine::State<Passes>().LeaveForGood(*this, Pass::Overlay); }
+
+void Component::FinishReading() {
+    GetType().BindFields(dynamic_cast<void*>(this), *this);
+    OnAfterRead();
+}
+
+void Component::Settle() {
+    const auto is_present = [this] { return m_Object->IsActive() && !m_IsDying; };
+    if (is_present() && !std::exchange(m_IsCreated, true)) OnCreate();
+
+    const bool should_be_awake = is_present() && m_IsEnabled;
+    if (std::exchange(m_IsAwake, should_be_awake) == should_be_awake) return;
+    if (should_be_awake) {
+        Engine::State<Passes>().Join(*this);
+        OnEnable();
+    } else {
+        Engine::State<Passes>().Leave(*this);
+        OnDisable();
+    }
+}
+
+void Component::RunDestruction() {
+    if (std::exchange(m_IsDying, true)) return;
+    StopAllRoutines();
+    Settle();
+    if (m_IsCreated) OnDestroy();
+}
+
+}  // namespace platform

@@ -1,0 +1,133 @@
+#include "platform/scene/data/json.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+namespace platform {
+namespace {
+
+using LibraryJson = nlohmann::ordered_json;
+
+/// Builds a `Json` from the parser's events.
+class JsonBuilder final : public nlohmann::json_sax<LibraryJson> {
+public:
+    bool null() override { return Put(Json()); }
+    bool boolean(bool value) override { return Put(Json(value)); }
+    bool number_integer(number_integer_t value) override { return Put(Json(static_cast<double>(value))); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(Json(static_cast<double>(value))); }
+    bool number_float(number_float_t value, const string_t&) override { return Put(Json(value)); }
+    bool string(string_t& value) override { return Put(Json(std::move(value))); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Json::Kind::Object); }
+    bool start_array(std::size_t) override { return Open(Json::Kind::Array); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override {
+        m_Open.back().Members().push_back({std::move(name), Json()});
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const LibraryJson::exception& error) override {
+        const std::string_view text = error.what();
+        Error = text.substr(text.find("] ") + 2);  // After the library's own error code.
+        return false;
+    }
+
+    Json Result;
+    std::string Error;
+
+private:
+    bool Put(Json value) {
+        if (m_Open.empty()) {
+            Result = std::move(value);
+        } else if (m_Open.back().IsArray()) {
+            m_Open.back().Items().push_back(std::move(value));
+        } else {
+            m_Open.back().Members().back().Content = std::move(value);
+        }
+        return true;
+    }
+
+    bool Open(Json::Kind kind) {
+        m_Open.emplace_back(kind);
+        if (m_Open.size() > Json::kMaxDepth) Error = "nested too deeply";
+        return Error.empty();
+    }
+
+    bool Close() {
+        Json finished = std::move(m_Open.back());
+        m_Open.pop_back();
+        return Put(std::move(finished));
+    }
+
+    std::vector<Json> m_Open;
+};
+
+LibraryJson ToLibraryJson(const Json& data) {
+    constexpr double kLargestExactWhole = 9e15;
+    if (data.IsBool()) return data.Bool();
+    if (data.IsString()) return data.String();
+    if (data.IsNumber()) {
+        const bool is_whole =
+            std::abs(data.Number()) < kLargestExactWhole && std::trunc(data.Number()) == data.Number();
+        return is_whole ? LibraryJson(static_cast<std::int64_t>(data.Number())) : LibraryJson(data.Number());
+    }
+    LibraryJson result = data.IsArray() ? LibraryJson::array() : data.IsObject() ? LibraryJson::object() : nullptr;
+    for (const Json& item : data.Items()) result.push_back(ToLibraryJson(item));
+    for (const auto& [key, content] : data.Members()) result[key] = ToLibraryJson(content);
+    return result;
+}
+
+const Json kAbsentJson;
+
+}  // namespace
+
+std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+    JsonBuilder builder;
+    if (LibraryJson::sax_parse(text, &builder, LibraryJson::input_format_t::json, /*strict=*/true,
+                               /*ignore_comments=*/true)) {
+        return std::move(builder.Result);
+    }
+    if (error) *error = builder.Error;
+    return std::nullopt;
+}
+
+std::string Json::Dump() const {
+    return ToLibraryJson(*this).dump(-1, ' ', false, LibraryJson::error_handler_t::replace);
+}
+
+std::string Json::Text() const { return IsNumber() || IsBool() ? Dump() : m_String; }
+
+const Json* Json::Find(std::string_view key) const {
+    const auto found = std::ranges::find(m_Members, key, &Member::Key);
+    return found == m_Members.end() ? nullptr : &found->Content;
+}
+
+Json* Json::Find(std::string_view key) { return const_cast<Json*>(std::as_const(*this).Find(key)); }
+
+const Json& Json::operator[](std::string_view key) const {
+    const Json* found = Find(key);
+    return found ? *found : kAbsentJson;
+}
+
+const Json& Json::operator[](std::size_t index) const { return index < m_Items.size() ? m_Items[index] : kAbsentJson; }
+
+Json& Json::Set(std::string_view key, Json value) {
+    if (!IsObject()) *this = Json(Kind::Object);
+    if (Json* existing = Find(key)) return *existing = std::move(value);
+    m_Members.push_back({std::string(key), std::move(value)});
+    return m_Members.back().Content;
+}
+
+Json Json::Take(std::string_view key) {
+    const auto found = std::ranges::find(m_Members, key, &Member::Key);
+    if (found == m_Members.end()) return {};
+    Json taken = std::move(found->Content);
+    m_Members.erase(found);
+    return taken;
+}
+
+}  // namespace platform

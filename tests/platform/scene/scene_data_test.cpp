@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "platform/scene/describe.h"
+#include "support/scene_test.h"
+
+namespace {
+
+using platform::Type;
+using platform::Value;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum class Temper { Calm, Angry = 5 };
+
+struct Recipe : platform::Asset {
+    static void Describe(Type<Recipe>& type) { type.Fields(FIELD(Portions)); }
+    int Portions = 0;
+};
+
+struct Cog : platform::Settings {
+    static void Describe(Type<Cog>& type) { type.Fields(FIELD(Teeth), FIELD(Target), FIELD(Inner)); }
+    void OnBind(platform::Component& holder) override { Holder = &holder; }
+
+    int Teeth = 8;
+    Ref<Transform> Target;
+    std::vector<std::shared_ptr<Cog>> Inner;
+    platform::Component* Holder = nullptr;
+};
+
+class Gadget : public platform::Component {
+public:
+    static void Describe(Type<Gadget>& type) {
+        type.Fields(FIELD(Mood), FIELD(m_Label), FIELD(Main), FIELD(Spare), FIELD(Friend), FIELD(Spawn), FIELD(Dish));
+        type.Methods(OVERLOAD(Hit, float), OVERLOAD(Hit, const std::string&), OVERLOAD(Hit, SceneObject*), METHOD(Sum));
+        type.Properties(PROPERTY(Label));
+    }
+
+    virtual void Hit(float) { m_Label += "f"; }
+    void Hit(const std::string& text) { m_Label += text; }
+    void Hit(SceneObject* by) { m_Label += by->Name(); }
+    float Sum(int a, float b) const { return a + b; }
+    const std::string& Label() const { return m_Label; }
+    void SetLabel(std::string label) { m_Label = std::move(label); }
+
+    Temper Mood = Temper::Calm;
+    Lazy<Cog> Main;
+    Lazy<Cog> Spare;
+    Ref<Gadget> Friend;
+    Ref<SceneObject> Spawn;
+    std::shared_ptr<Recipe> Dish;
+
+private:
+    std::string m_Label;
+};
+
+class LoudGadget : public Gadget {
+public:
+    static void Describe(Type<LoudGadget>& type) {
+        type.Extends<Gadget>();
+        type.Methods(METHOD(Hit));
+    }
+    void Hit(float) override { SetLabel(Label() + "F"); }
+};
+
+class SceneDataTest : public SceneTest {
+protected:
+    SceneDataTest() {
+        Register<Gadget, LoudGadget>();
+        ProvideFile("stew.json", R"({"Portions": 4})");
+        ProvideFile("templates/loop.json", R"({"children": [{"template": "loop"}]})");
+        ProvideFile("templates/gadget.json", R"({
+            "name": "G", "params": {"teeth": 12, "who": "nobody"},  // comments are allowed
+            "components": {"Gadget": {"Mood": "Angry", "Label": "for ${who}", "Dish": "stew", "Friend": "./Part",
+                "Main": {"Teeth": "${teeth}", "Inner": [{"Teeth": 1}, {"Teeth": 2, "Target": "./Part"}]}}},
+            "children": [{"name": "Part", "position": [0, 1, 0], "components": {"LoudGadget": {}}}]})");
+    }
+};
+
+TEST_F(SceneDataTest, TemplatesTakeParametersAndOverrides) {
+    Load(R"({"template": "gadget", "params": {"who": "you"},
+             "components": {"Gadget": {"Mood": 0, "Spawn": "@gadget", "Main": {"Inner": {"1": {"Teeth": 3}}}}},
+             "children": [{"name": "Part", "tag": "Head"}, {"name": "Extra"}]})");
+    const auto& gadget = Get<Gadget>("G");
+    EXPECT_EQ(gadget.Label(), "for you");
+    EXPECT_EQ(gadget.Mood, Temper::Calm);
+    EXPECT_EQ(gadget.Main->Teeth, 12);
+    EXPECT_EQ(gadget.Main->Inner[1]->Teeth, 3);
+    EXPECT_EQ(gadget.Main->Inner[1]->Holder, &gadget);
+    EXPECT_EQ(gadget.Spare.Peek(), nullptr);
+    EXPECT_EQ(gadget.Friend->Object().Tag(), "Head");
+    EXPECT_TRUE(IsNear(gadget.Friend->GetTransform().Position(), {0, 1, 0}));
+    EXPECT_EQ(Find("G").Children().size(), 2u);
+    EXPECT_TRUE(gadget.Spawn->IsTemplate());
+    EXPECT_EQ(gadget.Spawn->GetComponent<Gadget>()->Mood, Temper::Angry);
+}
+
+TEST_F(SceneDataTest, ACloneIsDeepRedirectsInnerReferencesAndSharesAssets) {
+    Load(R"([{"name": "Outside"}, {"template": "gadget", "components": {"Gadget": {"Spawn": "../Outside"}}}])");
+    const auto& source = Get<Gadget>("G");
+    SceneObject& clone = platform::Clone(Find("G"));
+    const Gadget& copy = *clone.GetComponent<Gadget>();
+    EXPECT_EQ(clone.Name(), "G(Clone)");
+    EXPECT_NE(copy.Main->Inner[1], source.Main->Inner[1]);
+    EXPECT_EQ(copy.Main->Inner[1]->Teeth, 2);
+    EXPECT_EQ(copy.Main->Inner[1]->Holder, &copy);
+    EXPECT_EQ(copy.Main->Inner[1]->Target.Get(), &clone.FindChild("Part")->GetTransform());
+    EXPECT_EQ(&copy.Friend->Object(), clone.FindChild("Part"));
+    EXPECT_EQ(copy.Spawn.Get(), &Find("Outside"));
+    EXPECT_EQ(copy.Dish, source.Dish);
+    EXPECT_EQ(copy.Dish->Portions, 4);
+}
+
+TEST_F(SceneDataTest, CallsByNamePickTheOverloadAndDispatchVirtually) {
+    Load(R"({"template": "gadget", "components": {"Gadget": {"Label": "", "enabled": false}}})");
+    Find("Part").SendMessageUpwards("Hit", 3);
+    Find("G").BroadcastMessage("Hit", "x");
+    Find("G").SendMessage("Hit", &Find("Part").GetTransform());
+    EXPECT_FALSE(Find("G").SendMessage("Hit", true));
+    EXPECT_FALSE(Find("G").SendMessage("Miss"));
+    EXPECT_EQ(Get<Gadget>("G").Label(), "fxPart");
+    EXPECT_EQ(Get<Gadget>("Part").Label(), "Fx");
+
+    auto& loud = Get<Gadget>("Part");
+    EXPECT_EQ(loud.CallMethod("Sum", std::vector<Value>{1, 2.5})->As<float>(), 3.5f);
+    EXPECT_EQ(loud.GetType().Methods().size(), 4u);
+    const platform::PropertyInfo& label = *loud.GetType().FindProperty("Label");
+    label.Set.As<void, std::string>()(loud, "new");
+    EXPECT_EQ(label.Get.As<std::string>()(loud), "new");
+    EXPECT_EQ(label.Get.As<int>(), nullptr);
+}
+
+TEST_F(SceneDataTest, BadDataGivesOneErrorThatSaysWhereAndLeavesTheScene) {
+    const auto gadget = [](const std::string& fields) {
+        return R"({"name": "Bad", "components": {"Gadget": {)" + fields + "}}}";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"name": )", "line 1"},
+        {std::string(100000, '['), "nested too deeply"},
+        {R"({"name": "Bad", "components": {"Gizmo": {}}})", "Bad: Gizmo: there is no such component"},
+        {R"({"name": "Bad", "positon": 1})", "Bad: positon:"},
+        {R"({"name": "Bad", "template": "loop"})", "templates/loop.json includes itself"},
+        {R"({"name": "Bad", "template": "../../secret"})", "not a path within the content folder"},
+        {gadget(R"("Colour": 1)"), "Bad: Gadget.Colour: Gadget has no such field"},
+        {gadget(R"("Mood": "Sad")"), "Bad: Gadget.Mood: \"Sad\" is none of Calm, Angry"},
+        {gadget(R"("Main": {"Inner": [{"Teeth": "many"}]})"), "Bad: Gadget.Main.Inner[0].Teeth: expected a whole"},
+        {gadget(R"("Friend": "./Nobody")"), "Bad: Gadget.Friend: there is no object"},
+        {gadget(R"("Spawn": "@nothing")"), "templates/nothing.json: there is no such file"},
+        {gadget(R"("Dish": "/etc/passwd")"), "Bad: Gadget.Dish: \"/etc/passwd\" is not a path within"},
+    };
+    Load(R"({"name": "Running"})");
+    for (const auto& [json, message] : cases) {
+        EXPECT_FALSE(TryLoad(json, "bad"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("scenes/bad.json: "), HasSubstr(message))));
+        Step();
+        EXPECT_THAT(platform::RootObjects(), ElementsAre(&Find("Running")));
+    }
+}
+
+}  // namespace
