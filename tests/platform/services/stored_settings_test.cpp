@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/services/checked_settings.h"
+#include "platform/services/database.h"
+#include "platform/services/files.h"
+#include "platform/services/settings_file.h"
+#include "platform/services/settings_keeper.h"
+#include "support/folders.h"
+#include "support/scene_test.h"
+
+namespace {
+
+using platform::CheckedStore;
+using platform::PlainStore;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class StoredSettingsTest : public SceneTest {
+protected:
+    StoredSettingsTest() { NextRun(); }
+
+    void NextRun() { Restart(TemporaryFolder()); }
+    std::string ProfilePath() { return TemporaryFolder() + "/profile.db"; }
+
+    /// Goes behind the game's back, between two runs.
+    void EditProfile(const char* sql) {
+        Restart();
+        platform::Database database;
+        ASSERT_TRUE(database.Open(ProfilePath()) && database.Run(sql)) << database.Error();
+        NextRun();
+    }
+};
+
+/// While it lives, no file of this process can grow.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_Limit);
+        const rlimit none{0, m_Limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_Limit);
+        std::signal(SIGXFSZ, m_Handler);
+    }
+
+private:
+    rlimit m_Limit;
+    void (*m_Handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(StoredSettingsTest, ValuesKeepTheirKindAcrossRuns) {
+    const std::string awkward("'); DROP TABLE settings; --\0ü", 30);
+    PlainStore().SetInt("int", -7);
+    PlainStore().SetFloat("whole float", 5);
+    PlainStore().SetFloat("float", 0.1f);
+    PlainStore().SetString("digits", "12");
+    PlainStore().SetString(awkward, awkward);
+    PlainStore().SetInt("deleted", 1);
+    Step();
+    PlainStore().Delete("deleted");
+    NextRun();
+
+    EXPECT_EQ(PlainStore().GetInt("int"), -7);
+    EXPECT_EQ(PlainStore().GetFloat("whole float"), 5);
+    EXPECT_EQ(PlainStore().GetFloat("float"), 0.1f);
+    EXPECT_EQ(PlainStore().GetString("digits"), "12");
+    EXPECT_EQ(PlainStore().GetInt("digits"), 0);
+    EXPECT_EQ(PlainStore().GetString(awkward), awkward);
+    EXPECT_FALSE(PlainStore().Has("deleted"));
+}
+
+TEST_F(StoredSettingsTest, CheckedEntriesVerifyAsTheirOwnKindInALaterRun) {
+    CheckedStore().SetInt("Gold", 1000);
+    CheckedStore().SetFloat("look", 0.3f);
+    CheckedStore().SetString("name", "");
+    CheckedStore().SetStringArray("loadout", {"a,\"b\"", "", "0"});
+    CheckedStore().SetIntArray("levels", {0, 9, -1});
+    NextRun();
+
+    const platform::CheckedSettings& store = CheckedStore();
+    EXPECT_TRUE(store.VerifyInt("Gold") && store.VerifyFloat("look") && store.VerifyString("name"));
+    EXPECT_TRUE(store.VerifyArray("loadout") && store.VerifyArray("levels"));
+    EXPECT_FALSE(store.VerifyFloat("Gold") || store.VerifyInt("look") || store.VerifyArray("name"));
+    EXPECT_THAT(store.GetStringArray("loadout"), ElementsAre("a,\"b\"", "", "0"));
+    EXPECT_THAT(store.GetIntArray("levels"), ElementsAre(0, 9, -1));
+
+    EXPECT_FALSE(store.VerifyInt("missing") || store.VerifyArray("missing"));
+    EXPECT_THAT(store.GetIntArray("missing"), IsEmpty());
+}
+
+TEST_F(StoredSettingsTest, AnEditedEntryFailsItsCheckAndStillReads) {
+    const std::pair<const char*, int> edits[] = {
+        {"UPDATE settings SET value = 9999 WHERE key = 'Gem'", 9999},
+        {"DELETE FROM settings WHERE key = 'Gem#check'", 10},
+        {"DELETE FROM settings WHERE key = 'Gem'", 0},
+        {"REPLACE INTO settings SELECT replace(key, 'Gold', 'Gem'), value FROM settings WHERE key LIKE 'Gold%'", 1000},
+    };
+    for (const auto& [sql, gems] : edits) {
+        CheckedStore().SetInt("Gold", 1000);
+        CheckedStore().SetInt("Gem", 10);
+        ASSERT_TRUE(CheckedStore().VerifyInt("Gem"));
+        EditProfile(sql);
+        EXPECT_FALSE(CheckedStore().VerifyInt("Gem")) << sql;
+        EXPECT_EQ(CheckedStore().GetInt("Gem"), gems) << sql;
+        EXPECT_TRUE(CheckedStore().VerifyInt("Gold")) << sql;
+    }
+}
+
+TEST_F(StoredSettingsTest, AnEntryIsHashedOnlyWhenItChanges) {
+    CheckedStore().SetIntArray("levels", {1});
+    const int digests = CheckedStore().DigestCount();
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_TRUE(CheckedStore().VerifyArray("levels"));
+        CheckedStore().SetIntArray("levels", CheckedStore().GetIntArray("levels"));
+        Step();
+    }
+    EXPECT_EQ(CheckedStore().DigestCount(), digests);
+
+    PlainStore().SetString("levels", "[9]");
+    EXPECT_FALSE(CheckedStore().VerifyArray("levels"));
+    EXPECT_THAT(CheckedStore().GetIntArray("levels"), ElementsAre(9));
+}
+
+TEST_F(StoredSettingsTest, TheFirstKeeperOfARunGivesTheKeys) {
+    const auto keeper = [](const std::string& keys) {
+        return R"({"name": "Keeper", "components": {"SettingsKeeper": {"Keys": )" + keys + "}}}";
+    };
+    Load(keeper(R"(["ab", "c"])"));
+    CheckedStore().SetInt("Gold", 5);
+    Load(keeper(R"(["other"])"));
+    Step();
+    EXPECT_TRUE(CheckedStore().VerifyInt("Gold"));
+    EXPECT_EQ(platform::FindComponents<platform::SettingsKeeper>().size(), 1u);
+
+    NextRun();
+    Load(keeper(R"(["a", "bc"])"));
+    EXPECT_FALSE(CheckedStore().VerifyInt("Gold"));
+    CheckedStore().SetKeys({"ab", "c"});
+    EXPECT_TRUE(CheckedStore().VerifyInt("Gold"));
+}
+
+TEST_F(StoredSettingsTest, EachDamagedProfileIsMovedAsideWhole) {
+    for (int i = 0; i < 500; ++i) PlainStore().SetInt("entry " + std::to_string(i), i);
+    Restart();
+    std::string scribbled_on = *platform::ReadWholeFile(ProfilePath());
+    scribbled_on.replace(8192, 64, 64, '\xff');
+
+    const std::pair<std::string, std::string> cases[] = {{std::string(5000, 'x'), ".damaged-1"},
+                                                         {scribbled_on, ".damaged-2"}};
+    for (const auto& [bytes, ending] : cases) {
+        ASSERT_TRUE(platform::WriteWholeFile(ProfilePath(), bytes));
+        NextRun();
+        EXPECT_FALSE(PlainStore().Has("entry 1"));
+        EXPECT_EQ(CountLogged(ProfilePath() + ending), 1);
+        PlainStore().SetInt("fresh", 1);
+        NextRun();
+        EXPECT_EQ(PlainStore().GetInt("fresh"), 1);
+        Restart();
+    }
+    for (const auto& [bytes, ending] : cases) EXPECT_TRUE(platform::ReadWholeFile(ProfilePath() + ending) == bytes);
+}
+
+TEST_F(StoredSettingsTest, AFailedCommitIsReportedOnceAndTriedAgain) {
+    PlainStore().SetInt("Gold", 7);
+    {
+        const FullDisk full;
+        Step(3);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save " + ProfilePath())));
+    EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
+    Step();
+    NextRun();
+    EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
+}
+
+TEST_F(StoredSettingsTest, AFolderServesOneCopyOfTheGameAtATime) {
+    Restart();
+    platform::SettingsFile other_copy;
+    ASSERT_TRUE(other_copy.Open(TemporaryFolder()));
+    NextRun();
+    EXPECT_EQ(PlainStore().OpenError(), "Another copy of the game is running on the data folder " + TemporaryFolder());
+}
+
+[[noreturn]] void MoveGoldForEver(const std::string& folder, int running_signal) {
+    platform::Engine engine({"", folder, 0, {}});
+    for (bool is_first = true;; is_first = false) {
+        CheckedStore().SetInt("purse", CheckedStore().GetInt("purse") - 1);
+        CheckedStore().SetInt("vault", CheckedStore().GetInt("vault") + 1);
+        engine.Step(1.0f / 60);
+        if (is_first) close(running_signal);
+    }
+}
+
+TEST(StoredSettingsKillTest, AKillNeverLeavesHalfAFrame) {
+    const TemporaryFolder folder;
+    platform::Random moments(1);
+    int last_vault = 0;
+    for (int round = 0; round < 20; ++round) {
+        int running[2];
+        ASSERT_EQ(pipe(running), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) MoveGoldForEver(folder.Path(), running[1]);
+
+        close(running[1]);
+        char nothing;
+        EXPECT_EQ(read(running[0], &nothing, 1), 0);
+        close(running[0]);
+        usleep(moments.Range(0, 5000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        platform::Engine engine({"", folder.Path(), 0, {}});
+        ASSERT_TRUE(CheckedStore().VerifyInt("purse") && CheckedStore().VerifyInt("vault"));
+        ASSERT_EQ(CheckedStore().GetInt("purse") + CheckedStore().GetInt("vault"), 0);
+        ASSERT_GT(CheckedStore().GetInt("vault"), last_vault);
+        last_vault = CheckedStore().GetInt("vault");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "server/stand_in_server.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/services/digest.h"
+#include "platform/services/web.h"
+#include "support/folders.h"
+
+namespace {
+
+using nlohmann::json;
+using platform::DateTime;
+using platform::EscapeUrl;
+
+class StandInServerTest : public testing::Test {
+protected:
+    StandInServerTest() { Start(DateTime(2030, 2, 28, 23, 59, 30)); }
+
+    void Start(DateTime now) {
+        m_Server.emplace(server::StandInOptions{m_Folder.Path() + "/bundles", m_Folder.Path() + "/scores.db", "key"});
+        m_Server->SetTime(now);
+        std::string error;
+        EXPECT_TRUE(m_Server->Start(error)) << error;
+    }
+
+    httplib::Response Get(const std::string& path) {
+        httplib::Client client(m_Server->Address());
+        client.set_url_encode(false);
+        const httplib::Result result = client.Get(path);
+        return result ? *result : httplib::Response();
+    }
+
+    json Scores(const std::string& page) { return json::parse(Get("/karvelo/scores/" + page).body); }
+
+    int Post(const std::string& user, const std::string& score, const std::string& name = "name",
+             const std::string& key = "key") {
+        return Get("/plumvale/addgems.php?name=" + EscapeUrl(name) + "&fbid=" + EscapeUrl(user) +
+                   "&pic=&score=" + score + "&hash=" + platform::Md5(user + score + key))
+            .status;
+    }
+
+    /// Five players, of whom u2, u1 and u3 win; then midnight passes and the server is started anew.
+    void PlayADay() {
+        for (const auto& [user, score] : {std::pair{"u1", "7"}, {"u2", "9"}, {"u3", "7"}, {"u4", "2"}, {"u5", "1"}})
+            ASSERT_EQ(Post(user, score), 200);
+        Start(DateTime(2030, 3, 1, 8, 0, 0));
+    }
+
+    std::string Claim(const json& row, const std::string& user, int reward) {
+        return Scores("claim_last_winners.php?id=" + row["id"].dump() + "&fbid=" + user +
+                      "&reward=" + std::to_string(reward))["status"];
+    }
+
+    static json Column(const json& rows, const char* key) {
+        json column = json::array();
+        for (const json& row : rows) column.push_back(row.value(key, json()));
+        return column;
+    }
+
+    TemporaryFolder m_Folder;
+    std::optional<server::StandInServer> m_Server;
+};
+
+TEST_F(StandInServerTest, TellsTheTime) { EXPECT_EQ(Get("/karvelo/time.php").body, "2030-02-28 23:59:30"); }
+
+TEST_F(StandInServerTest, ServesBundlesAndNothingBesideThem) {
+    const std::string secret = m_Folder.Write("secret", "hidden");
+    m_Folder.Write("bundles/scene_market", "bytes");
+    EXPECT_EQ(Get("/karvelo2018/Android/scene_market").body, "bytes");
+    for (const std::string& name : std::vector<std::string>{"../secret", "%2e%2e%2fsecret", secret, "..", "", "absent"})
+        EXPECT_EQ(Get("/karvelo2018/Android/" + name).status, 404) << name;
+}
+
+TEST_F(StandInServerTest, KeepsEachPlayersBestOfTheDay) {
+    EXPECT_EQ(Scores("today.php?fbid=u1"), json::parse(R"([{"daily_best": 0, "todays_best": 0}])"));
+    Post("u1", "3");
+    Post("u2", "12");
+    Post("u1", "7");
+    Post("u1", "5", "renamed");
+    EXPECT_EQ(Scores("show.php"), json::parse(R"([{"player_id": "u2", "player_name": "name", "score": 12},
+                                                  {"player_id": "u1", "player_name": "renamed", "score": 7}])"));
+    EXPECT_EQ(Scores("today.php?fbid=u1"), json::parse(R"([{"daily_best": 7, "todays_best": 12}])"));
+    EXPECT_EQ(Scores("show_last_winners.php"), json::array());
+
+    m_Server->SetTime(DateTime(2030, 3, 1));
+    EXPECT_EQ(Scores("show.php"), json::array());
+}
+
+TEST_F(StandInServerTest, RefusesPostsThatAreUnsignedOrMakeNoSense) {
+    EXPECT_EQ(Post("u1", "7", "name", "guess"), 403);
+    EXPECT_EQ(Get("/plumvale/addgems.php?fbid=u1&score=7").status, 403);
+    for (const char* score : {"-1", "many", "99999999999", ""}) EXPECT_EQ(Post("u1", score), 400) << score;
+    EXPECT_EQ(Post("", "7"), 400);
+    EXPECT_EQ(Scores("show.php"), json::array());
+
+    EXPECT_EQ(Get("/plumvale/addregid.php?regid=r1&hash=" + platform::Md5("r1key")).status, 200);
+    EXPECT_EQ(Get("/plumvale/addregid.php?regid=r2&hash=" + platform::Md5("r1key")).status, 403);
+}
+
+TEST_F(StandInServerTest, ANameIsPlainText) {
+    const std::string name = "<b>\"O'Neil\"</b> & a=b+ü'); DROP TABLE scores; --";
+    Post("u1", "2", name);
+    Post("u2", "1", "not UTF-8: \xff");
+    EXPECT_EQ(Column(Scores("show.php"), "player_name"), json({name, "not UTF-8: \uFFFD"}));
+}
+
+TEST_F(StandInServerTest, YesterdaysBestThreeWinAndTheAskerSeesTheirOwnRank) {
+    PlayADay();
+    const json rows = Scores("show_last_winners2.php?fbid=u5");
+    EXPECT_EQ(Column(rows, "player_id"), json({"u2", "u1", "u3", "u5"}));
+    EXPECT_EQ(Column(rows, "reward"), json({100, 75, 50, 0}));
+    EXPECT_EQ(Column(rows, "status"), json({"0", "0", "0", "1"}));
+    EXPECT_EQ(rows[3]["play_time"], "5");
+    EXPECT_EQ(Scores("show_last_winners.php").size(), 3u);
+}
+
+TEST_F(StandInServerTest, ARewardGoesOnceToItsWinner) {
+    PlayADay();
+    const json rows = Scores("show_last_winners2.php?fbid=u4");
+    EXPECT_EQ(Claim(rows[1], "u2", 75), "error");
+    EXPECT_EQ(Claim(rows[1], "u1", 100), "error");
+    EXPECT_EQ(Claim(rows[3], "u4", 0), "error");
+    EXPECT_EQ(Claim(rows[1], "u1", 75), "claimable");
+    EXPECT_EQ(Claim(rows[1], "u1", 75), "already_claimed");
+
+    const json after = Scores("show_last_winners.php");
+    EXPECT_EQ(Column(after, "status"), json({"0", "1", "0"}));
+    EXPECT_EQ(Column(after, "claim_time"), json({"", "2030-03-01 08:00:00", ""}));
+
+    m_Server->SetTime(DateTime(2030, 3, 2));
+    EXPECT_EQ(Claim(rows[0], "u2", 100), "error");
+}
+
+}  // namespace
