@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class Label;
 class SceneObject;
 
 enum class AdvertResult { Failed, Skipped, Finished };
@@ -40,6 +41,9 @@ public:
     bool IsInStock = true;
 
 private:
+    void OpenPanel();
+    void ShowSecondsLeft();
+
     std::string m_ProjectId;
     bool m_IsTestMode = false;
     bool m_IsInitialized = false;
@@ -49,6 +53,7 @@ private:
     Handle m_Owner;
     std::function<void(AdvertResult)> m_OnResult;
     Ref<SceneObject> m_Panel;
+    Ref<Label> m_Countdown;
 };
 
 }  // namespace platform
