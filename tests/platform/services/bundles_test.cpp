@@ -90,7 +90,8 @@ TEST_F(BundlesTest, TheCacheServesLaterRunsUntilItIsDamagedOrOutOfDate) {
 }
 
 TEST_F(BundlesTest, WhatCannotBeTrustedIsNeitherCachedNorLoaded) {
-    EXPECT_THAT(Finished(BundleFetch::ForScenes("/", "yard_pack", platform::Sha256("else"))).Error(), HasSubstr("hash"));
+    EXPECT_THAT(Finished(BundleFetch::ForScenes("/", "yard_pack", platform::Sha256("else"))).Error(),
+                HasSubstr("hash"));
     EXPECT_THAT(Finished(BundleFetch::ForScenes("/", "yard_pack", "")).Error(), HasSubstr("does not list"));
     EXPECT_THAT(Finished(BundleFetch::ForScenes("/", "gone", YardHash())).Error(), HasSubstr("404"));
     EXPECT_FALSE(Finished(BundleFetch::ForManifest("/", "yard_pack")).Result());

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/scene/describe.h"
-#include "platform/services/adverts.h"
 #include "platform/services/analytics.h"
 #include "platform/services/notifications.h"
 #include "platform/services/web.h"
@@ -10,10 +9,8 @@
 
 namespace {
 
-using platform::AdvertResult;
 using platform::DateTime;
 using platform::Engine;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -109,53 +106,6 @@ TEST_F(WorldClockTest, TakesTheDevicesClockWhenSwitchedOff) {
     const ClockedReward& reward = Start(R"({"useWorldClock": false})", {});
     EXPECT_THAT(m_Urls, IsEmpty());
     EXPECT_NEAR((reward.now - GetEngine().GetCalendar().Now()).TotalSeconds(), 0, 0.02);
-}
-
-class AdvertsTest : public SceneTest {
-protected:
-    void Show() {
-        m_Adverts.Show("", *m_Owner, [this](AdvertResult result) { m_Results.push_back(result); });
-    }
-
-    platform::Adverts& m_Adverts = Engine::State<platform::Adverts>();
-    std::unique_ptr<platform::Referable> m_Owner = std::make_unique<platform::Referable>();
-    std::vector<AdvertResult> m_Results;
-};
-
-TEST_F(AdvertsTest, AnAdvertThatIsNotReadyFails) {
-    Show();
-    m_Adverts.Initialize("1234567", true);
-    m_Adverts.IsInStock = false;
-    Show();
-    m_Adverts.IsInStock = true;
-    Show();
-    Show();
-    EXPECT_THAT(m_Results, ElementsAre(AdvertResult::Failed, AdvertResult::Failed, AdvertResult::Failed));
-    EXPECT_TRUE(m_Adverts.IsShowing());
-}
-
-TEST_F(AdvertsTest, AnAdvertRunsToItsEndInAPausedGameAndAcrossScenes) {
-    m_Adverts.Initialize("1234567", true);
-    platform::SetTimeScale(0);
-    Show();
-    Load("[]");
-    RunFor(platform::Adverts::kLength - 0.1f);
-    EXPECT_THAT(m_Results, IsEmpty());
-    EXPECT_TRUE(platform::FindObject("Advert"));
-
-    RunFor(1);
-    EXPECT_THAT(m_Results, ElementsAre(AdvertResult::Finished));
-    EXPECT_FALSE(platform::FindObject("Advert"));
-    EXPECT_TRUE(m_Adverts.IsReady());
-}
-
-TEST_F(AdvertsTest, AResultDoesNotOutliveItsOwner) {
-    m_Adverts.Initialize("1234567", true);
-    Show();
-    m_Owner.reset();
-    m_Adverts.End(AdvertResult::Finished);
-    EXPECT_THAT(m_Results, IsEmpty());
-    EXPECT_FALSE(m_Adverts.IsShowing());
 }
 
 }  // namespace

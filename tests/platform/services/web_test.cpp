@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/scene/data/json.h"
 #include "platform/services/digest.h"
 #include "support/scene_test.h"
 
@@ -106,6 +107,15 @@ TEST_F(WebTest, BadRepliesEndInAnErrorText) {
         HangUp();
         EXPECT_THAT(ErrorOf(request), HasSubstr(error));
     }
+}
+
+TEST_F(WebTest, APageInPlaceOfJsonEndsInTheReadersErrorText) {
+    const auto request = Receive("/");
+    Send("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\n<html>");
+    StepUntil([&] { return request->IsDone(); });
+    std::string error;
+    EXPECT_FALSE(platform::Json::Parse(request->Text(), &error));
+    EXPECT_NE(error, "");
 }
 
 TEST_F(WebTest, RequestsThatGetNoReplyEndInAnErrorText) {
