@@ -5,6 +5,7 @@
 #include <atomic>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <thread>
 
 #include "platform/math/format.h"
@@ -63,14 +64,15 @@ const char* ClaimStatus(ClaimResult result) {
 class StandInServer::Site {
 public:
     explicit Site(StandInOptions options) : m_Options(std::move(options)) {
-        Route("/karvelo2018/Android/(.*)", &Site::SendBundle);
-        Route(R"(/karvelo/time\.php)", &Site::SendTime);
-        Route(R"(/karvelo/scores/show\.php)", &Site::SendTable);
-        Route(R"(/karvelo/scores/show_last_winners2?\.php)", &Site::SendWinners);
-        Route(R"(/karvelo/scores/claim_last_winners\.php)", &Site::TakeClaim);
-        Route(R"(/karvelo/scores/today\.php)", &Site::SendBestScores);
-        Route(R"(/plumvale/addgems\.php)", &Site::TakeScore);
-        Route(R"(/plumvale/addregid\.php)", &Site::TakeRegistration);
+        Route("/karvelo2018/Android/([^/]+)", &Site::SendBundle);
+        Route("/karvelo/time.php", &Site::SendTime);
+        Route("/karvelo/scores/show.php", &Site::SendTable);
+        Route("/karvelo/scores/show_last_winners.php", &Site::SendWinners);
+        Route("/karvelo/scores/show_last_winners2.php", &Site::SendWinners);
+        Route("/karvelo/scores/claim_last_winners.php", &Site::TakeClaim);
+        Route("/karvelo/scores/today.php", &Site::SendBestScores);
+        Route("/plumvale/addgems.php", &Site::TakeScore);
+        Route("/plumvale/addregid.php", &Site::TakeRegistration);
 
         m_Http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
         // A connection kept open would hold a worker, and the end of the program with it.
@@ -103,7 +105,9 @@ public:
     std::atomic<platform::DateTime> Now;
 
 private:
-    void Route(const char* pattern, void (Site::*handler)(const Request&, Response&)) {
+    /// `path` is a pattern, but for its dots, which stand for themselves.
+    void Route(const char* path, void (Site::*handler)(const Request&, Response&)) {
+        const std::string pattern = std::regex_replace(path, std::regex(R"(\.)"), R"(\.)");
         m_Http.Get(pattern, [this, handler](const Request& request, Response& response) {
             const std::scoped_lock one_at_a_time(m_Mutex);
             (this->*handler)(request, response);
