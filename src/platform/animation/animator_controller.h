@@ -44,7 +44,7 @@ public:
 
         std::string To;
         std::vector<std::string> When;  ///< All must hold: "crawling", "!crawling", "speed > 0.1".
-        std::optional<float> ExitTime;  ///< Waits for this point of the clip, where 1 is its end.
+        std::optional<float> ExitTime;  ///< Waits for this point of the clip; 1, its end, if there is no condition.
         float Fade = 0.15f;             ///< Seconds.
 
         std::size_t Target = 0;

@@ -56,6 +56,7 @@ public:
     bool IsPlaying() const { return !m_Voices.empty(); }
 
     const std::vector<Voice>& Voices() const { return m_Voices; }
+    bool Loops(const Voice& voice) const { return Loop && !voice.IsOneShot; }
     /// The volume that is left at a listener's place.
     float GainAt(const Vec3& listener) const;
 
@@ -66,6 +67,7 @@ protected:
 private:
     friend class AudioSystem;
 
+    void PlayOneShotByPath(const std::string& path) { PlayOneShot(LoadAsset<AudioClip>(path)); }
     void StartVoice(std::shared_ptr<AudioClip> clip, float volume, bool is_one_shot);
     void Advance(float seconds);
 

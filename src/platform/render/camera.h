@@ -32,7 +32,7 @@ private:
     std::array<Plane, 6> m_Planes;
 };
 
-/// Draws the scene over the whole screen. Screen points are pixels and viewport points 0..1, both from the bottom
+/// Screen points are pixels, and viewport points 0..1 over the camera's own part of the screen, both from the bottom
 /// left; their z is the distance in front of the camera.
 class Camera : public Component {
 public:
@@ -52,7 +52,9 @@ public:
     LayerMask CullingMask = kAllLayers;
     ClearFlags Clear = ClearFlags::Skybox;
     Color BackgroundColor = Color::Black();
+    Rect Viewport{0, 0, 1, 1};  ///< The part of the screen that it draws.
 
+    Rect PixelRect() const;
     Mat4 Projection() const;
     Mat4 WorldToClip() const;
 
@@ -63,9 +65,11 @@ public:
     Ray ScreenPointToRay(Vec2 screen) const;
 
 protected:
+    void OnAfterRead() override;
     void OnCreate() override;
 
 private:
+    void Enlist();
     /// Half the width and height of the view at a distance of 1.
     Vec2 HalfView() const;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
-#include "platform/math/vector.h"
+#include "platform/math/geometry.h"
 
 namespace platform {
 
@@ -22,6 +23,14 @@ struct Mesh {
 
     std::vector<Vertex> Vertices;
     std::vector<std::uint32_t> Indices;
+};
+
+/// Where the unit box has been put: its centre, and its three edges.
+struct Placement {
+    Vec3 Center;
+    std::array<Vec3, 3> Edges;
+
+    Bounds BoundsOf(Shape shape) const;
 };
 
 enum class MeshDetail { Fine, Coarse };

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/math/matrix.h"
+#include "platform/math/quat.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 
@@ -22,8 +22,8 @@ public:
     const Mesh& GetMesh() const { return PrimitiveMesh(Form); }
     /// The mesh's vertices in the object's local frame.
     std::vector<Vec3> LocalVertices() const;
-    Mat4 MeshToWorld() const;
-    Bounds WorldBounds() const override;
+    Placement WorldPlacement() const;
+    Bounds WorldBounds() const override { return WorldPlacement().BoundsOf(Form); }
 };
 
 /// A new object with only a renderer: one unit wide, and two high for a capsule or a cylinder.
