@@ -26,7 +26,8 @@ Curve CurveThrough(const std::vector<std::array<float, 4>>& keys, std::size_t co
         return is_closed ? SlopeBetween(slope_after(last - 1), slope_after(0)) : slope_after(i == 0 ? 0 : last - 1);
     };
     Curve curve;
-    for (std::size_t i = 0; i <= last; ++i) curve.Keys.push_back({keys[i][0], keys[i][column], slope_at(i), slope_at(i)});
+    for (std::size_t i = 0; i <= last; ++i)
+        curve.Keys.push_back({keys[i][0], keys[i][column], slope_at(i), slope_at(i)});
     return curve;
 }
 
@@ -58,9 +59,11 @@ void AnimationClip::Describe(Type<AnimationClip>& type) {
 }
 
 void AnimationClip::OnAfterRead(DataReader& reader) {
-    if (Length <= 0 || Length > kLongestClip) reader.Fail("a clip must last more than 0 seconds, and ten minutes at most");
+    if (Length <= 0 || Length > kLongestClip)
+        reader.Fail("a clip must last more than 0 seconds, and ten minutes at most");
     for (const AnimationEvent& event : Events) {
-        if (event.Time < 0 || event.Time > Length) reader.Fail("the event " + event.FunctionName + " is outside its clip");
+        if (event.Time < 0 || event.Time > Length)
+            reader.Fail("the event " + event.FunctionName + " is outside its clip");
     }
     std::ranges::stable_sort(Events, {}, &AnimationEvent::Time);
     for (const auto& [path, object] : m_Tracks) {
@@ -80,7 +83,8 @@ void AnimationClip::AddTrack(const std::string& path, Property property, const K
     Track& track = m_Sampled.emplace_back(Track{path, property, {}});
     for (int step = 0; step <= steps; ++step) {
         const float time = Length * static_cast<float>(step) / static_cast<float>(steps);
-        track.Samples.push_back(ToSample({curves[0].Evaluate(time), curves[1].Evaluate(time), curves[2].Evaluate(time)}, property));
+        track.Samples.push_back(
+            ToSample({curves[0].Evaluate(time), curves[1].Evaluate(time), curves[2].Evaluate(time)}, property));
     }
 }
 

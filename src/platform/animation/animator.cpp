@@ -125,7 +125,8 @@ std::optional<std::size_t> Animator::IndexOf(AnimatorKey key) const {
     if (!m_Controller) return std::nullopt;
     const std::optional<std::size_t> index = m_Controller->FindParameter(key.Hash);
     if (!index) {
-        Report("the animator has no parameter " + (key.Name.empty() ? std::to_string(key.Hash) : std::string(key.Name)));
+        Report("the animator has no parameter " +
+               (key.Name.empty() ? std::to_string(key.Hash) : std::string(key.Name)));
     }
     return index;
 }

@@ -45,7 +45,9 @@ void AnimatorController::Transition::Describe(Type<Transition>& type) {
     type.Fields(FIELD(To), FIELD(When), FIELD(ExitTime), FIELD(Fade));
 }
 
-void AnimatorController::State::Describe(Type<State>& type) { type.Fields(FIELD(Clip), FIELD(Speed), FIELD(Transitions)); }
+void AnimatorController::State::Describe(Type<State>& type) {
+    type.Fields(FIELD(Clip), FIELD(Speed), FIELD(Transitions));
+}
 
 void AnimatorController::Describe(Type<AnimatorController>& type) {
     type.Fields(FIELD(m_Parameters), FIELD(m_States), FIELD(m_Entry), FIELD(m_AnyState));
@@ -82,7 +84,9 @@ void AnimatorController::AddState(const std::string& name, State state) {
 
 std::size_t AnimatorController::RequireState(const std::string& name, DataReader& reader) const {
     const std::optional<std::size_t> state = FindState(name);
-    if (!state) reader.Fail(name.empty() ? "the Entry and each transition's To must name a state" : "no state is named " + name);
+    if (!state)
+        reader.Fail(name.empty() ? "the Entry and each transition's To must name a state"
+                                 : "no state is named " + name);
     return *state;
 }
 

@@ -28,6 +28,9 @@ namespace {
 
 using ClipProperty = AnimationClip::Property;
 
+/// Seconds. Keeps an event at either end of a clip inside its own loop.
+constexpr double kEventMargin = 1e-6;
+
 /// The offset that leaves a property at rest.
 constexpr Vec4 NeutralOffset(ClipProperty property) {
     if (property == ClipProperty::Scale) return {1, 1, 1, 0};
@@ -78,7 +81,6 @@ void Playback::StartClip(std::shared_ptr<AnimationClip> clip, WrapMode wrap, flo
     m_Clip = std::move(clip);
     SetClipWrap(wrap);
     m_Time = start_seconds;
-    m_IsAtStart = true;
     m_FadeSeconds = fade_seconds;
     m_Fade = fade_seconds > 0 ? 0 : 1;
     ++m_StartCount;
@@ -112,19 +114,18 @@ int Playback::ChannelFor(const AnimationClip::Track& track) {
         if (m_Channels[i].Target == &target && m_Channels[i].Animates == track.Animates) return static_cast<int>(i);
     }
     const Vec4 neutral = NeutralOffset(track.Animates);
-    m_Channels.push_back({&target, track.Animates, nullptr, ReadClipProperty(target, track.Animates), neutral, neutral});
+    m_Channels.push_back(
+        {&target, track.Animates, nullptr, ReadClipProperty(target, track.Animates), neutral, neutral});
     return static_cast<int>(m_Channels.size()) - 1;
 }
 
 bool Playback::AdvanceClip(double clip_seconds) {
-    if (clip_seconds == 0) return true;
     const double from = std::exchange(m_Time, m_Time + clip_seconds);
-    const bool includes_start = std::exchange(m_IsAtStart, false);
-    if (!m_Clip || m_Clip->Events.empty() || clip_seconds < 0) return true;
-    return RaiseEvents(from, m_Time, includes_start);
+    if (!m_Clip || m_Clip->Events.empty() || clip_seconds <= 0) return true;
+    return RaiseEvents(from, m_Time);
 }
 
-bool Playback::RaiseEvents(double from, double to, bool includes_start) {
+bool Playback::RaiseEvents(double from, double to) {
     const AnimationClip& clip = *m_Clip;  // Its binding keeps it alive.
     const unsigned start_count = m_StartCount;
     const double period = clip.Length * (m_Wrap == WrapMode::PingPong ? 2 : 1);
@@ -132,8 +133,9 @@ bool Playback::RaiseEvents(double from, double to, bool includes_start) {
     const int last_loop = ClipRepeats() ? TruncateToInt(to / period) : 0;
     for (int loop = first_loop; loop <= last_loop; ++loop) {
         for (std::size_t i = 0; i < clip.Events.size(); ++i) {
-            const double time = loop * period + clip.Events[i].Time;
-            if (time > to || time < from || (time == from && !includes_start)) continue;
+            const double time =
+                loop * period + Clamp<double>(clip.Events[i].Time, kEventMargin, clip.Length - kEventMargin);
+            if (time <= from || time > to) continue;
             Raise(clip.Events[i]);
             if (m_StartCount != start_count || !IsActiveAndEnabled()) return false;
         }
@@ -144,7 +146,8 @@ bool Playback::RaiseEvents(double from, double to, bool includes_start) {
 void Playback::Raise(const AnimationEvent& event) {
     bool is_received = false;
     Object().ForEachComponent([&](Component& each) { is_received |= CallEventMethod(each, event); });
-    if (!is_received && event.RequiresReceiver) Report("no component has the animation event's method " + event.FunctionName);
+    if (!is_received && event.RequiresReceiver)
+        Report("no component has the animation event's method " + event.FunctionName);
 }
 
 float Playback::Progress() const {

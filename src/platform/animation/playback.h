@@ -57,7 +57,7 @@ private:
 
     const Binding& Bind(const std::shared_ptr<AnimationClip>& clip);
     int ChannelFor(const AnimationClip::Track& track);
-    bool RaiseEvents(double from, double to, bool includes_start);
+    bool RaiseEvents(double from, double to);
     void Raise(const AnimationEvent& event);
     float Progress() const;
 
@@ -69,7 +69,6 @@ private:
     float m_FadeSeconds = 0;
     WrapMode m_Wrap = WrapMode::Once;
     unsigned m_StartCount = 0;
-    bool m_IsAtStart = false;
 };
 
 }  // namespace platform

@@ -18,7 +18,8 @@ struct WaveFormat {
 
 std::uint32_t LittleEndian(std::string_view bytes) {
     std::uint32_t value = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) value = value << 8 | static_cast<unsigned char>(*byte);
+    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
+        value = value << 8 | static_cast<unsigned char>(*byte);
     return value;
 }
 
@@ -41,7 +42,8 @@ std::optional<WaveFormat> ReadWaveFormat(std::string_view file) {
     const std::string_view chunk = FindWaveChunk(file, "fmt ").value_or("");
     if (chunk.size() < 16 || LittleEndian(chunk.substr(0, 2)) != kPcm) return std::nullopt;
     const std::uint32_t bits = LittleEndian(chunk.substr(14, 2));
-    const WaveFormat format{LittleEndian(chunk.substr(2, 2)), bits / 8, static_cast<int>(LittleEndian(chunk.substr(4, 4)))};
+    const WaveFormat format{LittleEndian(chunk.substr(2, 2)), bits / 8,
+                            static_cast<int>(LittleEndian(chunk.substr(4, 4)))};
     if (format.Channels == 0 || format.SampleRate <= 0 || (bits != 8 && bits != 16)) return std::nullopt;
     return format;
 }

@@ -38,13 +38,16 @@ void AudioSource::Play() {
     StartVoice(Clip, 1, false);
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volume) { StartVoice(std::move(clip), volume, true); }
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volume) {
+    StartVoice(std::move(clip), volume, true);
+}
 
 float AudioSource::GainAt(const Vec3& listener) const {
     const float distance = std::min(Distance(listener, GetTransform().Position()), MaxDistance);
     float falloff = 1;
     if (distance > MinDistance) {
-        falloff = Rolloff == AudioRolloff::Linear ? InverseLerp(MaxDistance, MinDistance, distance) : MinDistance / distance;
+        falloff =
+            Rolloff == AudioRolloff::Linear ? InverseLerp(MaxDistance, MinDistance, distance) : MinDistance / distance;
     }
     return Clamp01(Volume) * Lerp(1, falloff, SpatialBlend) * (MixerGroup ? MixerGroup->Volume : 1);
 }

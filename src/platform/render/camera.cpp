@@ -17,6 +17,12 @@ bool IsFilming(const Camera* camera) { return camera && camera->IsEnabled() && c
 
 }  // namespace
 
+void ReadValue(Rect& field, const Json& data, DataReader& reader) {
+    Vec4 numbers;
+    ReadValue(numbers, data, reader);
+    field = {numbers.x, numbers.y, numbers.z, numbers.w};
+}
+
 Frustum::Frustum(const Mat4& world_to_clip) {
     const auto row = [&](int index) {
         return Vec4(world_to_clip.At(index, 0), world_to_clip.At(index, 1), world_to_clip.At(index, 2),

@@ -15,6 +15,9 @@ namespace platform {
 /// What a camera does with the picture of the cameras before it. Without a sky, `Skybox` is `SolidColor`.
 enum class ClearFlags { Skybox, SolidColor, DepthOnly, Nothing };
 
+/// [x, y, width, height].
+void ReadValue(Rect& field, const Json& data, DataReader& reader);
+
 /// The space that a camera sees.
 class Frustum {
 public:

@@ -2,7 +2,9 @@
 
 namespace platform {
 
-void Gizmos::DrawLine(const Vec3& from, const Vec3& to) { m_Items.push_back({Item::Kind::Line, from, to, {}, Tint, Matrix}); }
+void Gizmos::DrawLine(const Vec3& from, const Vec3& to) {
+    m_Items.push_back({Item::Kind::Line, from, to, {}, Tint, Matrix});
+}
 
 void Gizmos::DrawWireCube(const Vec3& center, const Vec3& size) { AddSolid(Item::Kind::WireCube, center, size); }
 

@@ -8,7 +8,8 @@ namespace platform {
 
 void LineRenderer::Describe(Type<LineRenderer>& type) {
     type.Extends<Renderer>();
-    type.Fields(FIELD(Points), FIELD(WorldSpace), FIELD(StartWidth), FIELD(EndWidth), FIELD(StartColor), FIELD(EndColor));
+    type.Fields(FIELD(Points), FIELD(WorldSpace), FIELD(StartWidth), FIELD(EndWidth), FIELD(StartColor),
+                FIELD(EndColor));
 }
 
 Vec3 LineRenderer::WorldPoint(std::size_t index) const {

@@ -45,7 +45,8 @@ void AddLathe(Mesh& mesh, const std::vector<Ring>& outline, std::uint32_t sides)
                                      Vec2(turn, 0.5f - point.y)});
             if (row == 0 || side == 0) continue;
             const std::uint32_t above = here - sides - 1;
-            if (outline[row - 1].Point.x > kVectorEpsilon) mesh.Indices.insert(mesh.Indices.end(), {above - 1, above, here});
+            if (outline[row - 1].Point.x > kVectorEpsilon)
+                mesh.Indices.insert(mesh.Indices.end(), {above - 1, above, here});
             if (point.x > kVectorEpsilon) mesh.Indices.insert(mesh.Indices.end(), {above - 1, here, here - 1});
         }
     }
@@ -58,8 +59,8 @@ std::vector<Ring> RoundedOutline(float cap, std::uint32_t steps) {
         const float centre = half == 0 ? 0.5f - cap : cap - 0.5f;
         for (std::uint32_t step = half == 1 && centre == 0 ? 1 : 0; step <= steps; ++step) {
             const float angle = kPi / 2 * (static_cast<float>(half) + static_cast<float>(step) / steps);
-            outline.push_back({{std::sin(angle) / 2, centre + std::cos(angle) * cap},
-                               {std::sin(angle) * 2, std::cos(angle) / cap}});
+            outline.push_back(
+                {{std::sin(angle) / 2, centre + std::cos(angle) * cap}, {std::sin(angle) * 2, std::cos(angle) / cap}});
         }
     }
     return outline;

@@ -12,7 +12,8 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
 
 std::vector<Vec3> MeshRenderer::LocalVertices() const {
     std::vector<Vec3> vertices;
-    for (const Mesh::Vertex& each : GetMesh().Vertices) vertices.push_back(Offset + Rotation * Scale(each.Position, Size));
+    for (const Mesh::Vertex& each : GetMesh().Vertices)
+        vertices.push_back(Offset + Rotation * Scale(each.Position, Size));
     return vertices;
 }
 

@@ -11,6 +11,9 @@
 
 namespace platform {
 
-void RegisterRenderTypes(TypeRegistry& registry) { registry.Add<Atmosphere, Camera, FlashColorFilter, Light, LineRenderer, MeshRenderer, ParticleSystem, RainbowFilter, SwirlFilter>(); }
+void RegisterRenderTypes(TypeRegistry& registry) {
+    registry.Add<Atmosphere, Camera, FlashColorFilter, Light, LineRenderer, MeshRenderer, ParticleSystem, RainbowFilter,
+                 SwirlFilter>();
+}
 
 }  // namespace platform

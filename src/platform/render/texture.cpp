@@ -17,7 +17,8 @@ int PngSide(std::string_view bytes, std::size_t axis) {
     constexpr std::size_t kSizeOffset = 16;
     if (!bytes.starts_with(kSignature) || bytes.size() < kSizeOffset + 8) return 0;
     double side = 0;
-    for (const char byte : bytes.substr(kSizeOffset + axis * 4, 4)) side = side * 256 + static_cast<unsigned char>(byte);
+    for (const char byte : bytes.substr(kSizeOffset + axis * 4, 4))
+        side = side * 256 + static_cast<unsigned char>(byte);
     return TruncateToInt(side);
 }
 
@@ -49,7 +50,8 @@ void Texture::Open() {
     m_Height = is_png ? PngSide(m_Bytes, 1) : SvgSide(m_Bytes, "height");
 
     const auto is_usable = [](int side) { return side > 0 && side <= kLargestTextureSide; };
-    if (!is_usable(m_Width) || !is_usable(m_Height)) throw DataError(file + ": not a picture with a width and a height");
+    if (!is_usable(m_Width) || !is_usable(m_Height))
+        throw DataError(file + ": not a picture with a width and a height");
 }
 
 }  // namespace platform
