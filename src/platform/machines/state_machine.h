@@ -38,8 +38,10 @@ public:
     void Report(std::string_view problem) const;
 
 private:
-    /// A script goes on only as long as its ticket is kept.
-    struct Ticket {};
+    /// One run of a script, which ends when its ticket is made void.
+    struct Ticket {
+        bool IsVoid = false;
+    };
     using Tickets = std::map<std::string, std::shared_ptr<Ticket>, std::less<>>;
 
     void OnCreate() override;
@@ -54,8 +56,9 @@ private:
     void SendForTrigger(std::string_view event, const Collider& other);
     bool Answer(std::string_view event, const EventScripts& scripts, Tickets& tickets);
     void Run(const Script& script, std::shared_ptr<Ticket>& ticket);
-    Routine Perform(Script script, std::weak_ptr<Ticket> ticket);
-    void EndAllScripts();
+    Routine Perform(Script script, std::shared_ptr<Ticket> ticket);
+    static void EndScripts(Tickets& tickets);
+    void Halt();
     const MachineState* FindState(std::string_view name) const;
     void CheckStateNames(const Script& script) const;
 

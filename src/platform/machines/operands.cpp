@@ -1,0 +1,123 @@
+#include "platform/machines/operands.h"
+
+#include "platform/machines/state_machine.h"
+#include "platform/machines/values.h"
+#include "platform/scene/scene.h"
+
+namespace platform {
+namespace {
+
+std::pair<std::string_view, std::string_view> SplitFirstStep(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    if (slash == std::string_view::npos) return {path, {}};
+    return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+SceneObject* WalkPath(SceneObject* from, std::string_view path) {
+    if (!from || path.empty()) return from;
+    const auto [step, rest] = SplitFirstStep(path);
+    if (step == ".") return WalkPath(from, rest);
+    if (step != "..") return from->FindChild(path);
+    return WalkPath(from->Parent(), rest);
+}
+
+/// The first of `objects`, or with `deep` of all below them too, at which the path starts.
+SceneObject* SearchPath(const std::vector<SceneObject*>& objects, std::string_view path, bool deep) {
+    const auto [first, rest] = SplitFirstStep(path);
+    for (SceneObject* object : objects) {
+        SceneObject* found = object->Name() == first ? WalkPath(object, rest) : nullptr;
+        if (!found && deep) found = SearchPath(object->Children(), path, deep);
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Operands::Report(std::string_view problem) const { m_Machine.Report(problem); }
+
+std::optional<Value> Operands::Evaluate(const Json& data) const {
+    if (data.IsString() && data.String().starts_with('$')) return Read(data.String().substr(1));
+    if (data.IsString()) return Interpolate(data.String());
+    if (const Json* path = data.Find("object")) return Object(*path);
+    std::optional<Value> value = ValueFromJson(data);
+    if (!value) Report(data.Dump() + " is not a value");
+    return value;
+}
+
+std::string Operands::Text(const Json& data) const { return ValueText(Evaluate(data).value_or(Value())); }
+
+float Operands::Number(const Json& data) const {
+    const std::optional<float> number = Evaluate(data).value_or(0).As<float>();
+    if (!number) Report(data.Dump() + " is not a number");
+    return number.value_or(0);
+}
+
+SceneObject* Operands::Object(const Json& data) const {
+    if (data.IsNull()) return &m_Machine.Object();
+    const std::string path = ValueText(Interpolate(data.String()).value_or(Value()));
+    return path.starts_with('$') ? ObjectInVariable(path.substr(1)) : Checked(Locate(path), path);
+}
+
+std::vector<SceneObject*> Operands::Objects(const Json& data) const {
+    std::vector<SceneObject*> objects;
+    for (const Json& each : data.IsArray() ? std::span(data.Items()) : std::span(&data, 1)) {
+        if (SceneObject* object = Object(each)) objects.push_back(object);
+    }
+    return objects;
+}
+
+SceneObject* Operands::Locate(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    if (path.starts_with('/')) return SearchPath(RootObjects(), path.substr(1), false);
+    if (path.starts_with('.')) return WalkPath(&m_Machine.Object(), path);
+    SceneObject* active = FindObject(path);
+    return active ? active : SearchPath(RootObjects(), path, true);
+}
+
+void Operands::Assign(const Json& name, Value value) const {
+    if (name.IsNull()) return;
+    const std::string bare = name.String().substr(name.String().starts_with('$') ? 1 : 0);
+    if (Variables* holder = HolderOf(bare)) holder->Set(bare, std::move(value));
+}
+
+Variables* Operands::HolderOf(std::string_view name) const {
+    if (m_Machine.Locals.Find(name)) return &m_Machine.Locals;
+    if (GlobalVariables().Find(name)) return &GlobalVariables();
+    Report("unknown variable \"" + std::string(name) + '"');
+    return nullptr;
+}
+
+std::optional<Value> Operands::Read(std::string_view name) const {
+    const Variables* holder = HolderOf(name);
+    if (!holder) return std::nullopt;
+    return *holder->Find(name);
+}
+
+std::optional<Value> Operands::Interpolate(std::string text) const {
+    for (std::size_t open = text.find("{$"); open != std::string::npos;) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        const std::optional<Value> value = Read(text.substr(open + 2, close - open - 2));
+        if (!value) return std::nullopt;
+        const std::string inserted = ValueText(*value);
+        text.replace(open, close + 1 - open, inserted);
+        open = text.find("{$", open + inserted.size());
+    }
+    return text;
+}
+
+SceneObject* Operands::ObjectInVariable(std::string_view name_and_path) const {
+    const auto [name, rest] = SplitFirstStep(name_and_path);
+    const Value held = Read(name).value_or(nullptr);
+    const auto* path = held.Peek<std::string>();
+    SceneObject* start = path ? Checked(Locate(*path), *path) : held.As<SceneObject*>().value_or(nullptr);
+    return start ? Checked(WalkPath(start, rest), name_and_path) : nullptr;
+}
+
+SceneObject* Operands::Checked(SceneObject* found, std::string_view path) const {
+    if (!found) Report("unknown object \"" + std::string(path) + '"');
+    return found;
+}
+
+}  // namespace platform

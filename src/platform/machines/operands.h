@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/data/json.h"
+#include "platform/scene/types/value.h"
+
+namespace platform {
+
+class StateMachine;
+class Variables;
+
+/// Reads what an action names, as its machine sees it now. Whatever cannot be found is reported, and reads as nothing.
+class Operands {
+public:
+    explicit Operands(StateMachine& machine) : m_Machine(machine) {}
+
+    StateMachine& Machine() const { return m_Machine; }
+    void Report(std::string_view problem) const;
+
+    /// "$name" is a variable, "{$name}" inside a text the variable's text, and `{ "object": path }` an object.
+    std::optional<Value> Evaluate(const Json& data) const;
+    std::string Text(const Json& data) const;
+    float Number(const Json& data) const;
+    /// The machine's own object when `data` is absent. A variable that holds no object gives null without a report.
+    SceneObject* Object(const Json& data) const;
+    /// One or a list.
+    std::vector<SceneObject*> Objects(const Json& data) const;
+    /// Sees inactive objects too, and reports nothing.
+    SceneObject* Locate(std::string_view path) const;
+
+    /// Writes the variable that `name` gives as "$name"; an absent name writes nothing.
+    void Assign(const Json& name, Value value) const;
+
+private:
+    Variables* HolderOf(std::string_view name) const;
+    std::optional<Value> Read(std::string_view name) const;
+    std::optional<Value> Interpolate(std::string text) const;
+    SceneObject* ObjectInVariable(std::string_view name_and_path) const;
+    SceneObject* Checked(SceneObject* found, std::string_view path) const;
+
+    StateMachine& m_Machine;
+};
+
+}  // namespace platform
