@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/bindings.h"
+#include "platform/ui/event_system.h"
 
 namespace platform {
 namespace {
@@ -78,5 +79,7 @@ void Input::BeginFrame() {
     m_Next.PointerEvents.clear();
     m_Next.Keystrokes.clear();
 }
+
+void Input::Interact() { GetEventSystem().Dispatch(*this); }
 
 }  // namespace platform

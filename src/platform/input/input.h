@@ -71,6 +71,7 @@ public:
     void SetPointerCaptured(bool captured) { m_IsPointerCaptured = captured; }
 
     void BeginFrame() override;
+    void Interact() override;
 
 private:
     using Keys = std::bitset<kEnumLimit<KeyCode> + 1>;

@@ -62,7 +62,7 @@ public:
 
 private:
     void OnPress(Vec2) override { Hold(true); }
-    void OnRelease() override { Hold(IsPressed()); }
+    void OnRelease() override { Hold(m_IsHeld && IsPressed()); }
     void OnDisable() override { Hold(false); }
     void Hold(bool held);
 

@@ -175,12 +175,12 @@ ActionOutcome Quit(const Operands&, const Json&) {
 }
 
 ActionOutcome Store(const Operands& operands, const Json& action) {
-    Engine::State<StoredSettings>().SetString(operands.Text(action["as"]), operands.Text(action["store"]));
+    PlainStore().SetString(operands.Text(action["as"]), operands.Text(action["store"]));
     return {};
 }
 
 ActionOutcome Recall(const Operands& operands, const Json& action) {
-    return Conclude(operands, action, Engine::State<StoredSettings>().GetString(operands.Text(action["recall"])));
+    return Conclude(operands, action, PlainStore().GetString(operands.Text(action["recall"])));
 }
 
 std::vector<std::string_view> WithResultKeys(std::vector<std::string_view> keys) {

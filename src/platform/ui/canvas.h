@@ -4,8 +4,6 @@
 
 namespace platform {
 
-class Camera;
-
 /// The root of an interface. It covers the screen, in units that make the screen at least 1280 by 720, y up.
 /// A canvas inside another only gives its part a depth of its own.
 class Canvas final : public Element {
@@ -17,17 +15,6 @@ public:
     Ref<SceneObject> FirstSelected;
 
     void Affect(Placement& place) const override;
-};
-
-/// Keeps a camera's picture inside this element's rectangle.
-class CameraView final : public Component {
-public:
-    static void Describe(Type<CameraView>& type);
-
-    Ref<Camera> Source;
-
-private:
-    void OnAfterFrame() override;
 };
 
 }  // namespace platform

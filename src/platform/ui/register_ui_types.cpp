@@ -1,0 +1,28 @@
+#include "platform/ui/register_ui_types.h"
+
+#include "platform/input/touch_controls.h"
+#include "platform/input/touch_layout.h"
+#include "platform/scene/type_registry.h"
+#include "platform/ui/bar.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/rectangle.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/dropdown.h"
+#include "platform/ui/widgets/input_field.h"
+#include "platform/ui/widgets/scroll_view.h"
+#include "platform/ui/widgets/slider.h"
+#include "platform/ui/widgets/toggle.h"
+
+namespace platform {
+
+void RegisterUiTypes(TypeRegistry& registry) {
+    registry.Add<Canvas, Rectangle, Layout, Label, Image, Bar, Dialog>();
+    registry.Add<Button, Toggle, Slider, InputField, Dropdown, ScrollView>();
+    registry.Add<TouchLayout, TouchStick, TouchLookArea, TouchButton>();
+}
+
+}  // namespace platform
