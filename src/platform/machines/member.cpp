@@ -18,6 +18,12 @@ std::optional<Value> ReadFieldAsOneOf(FieldAccess field) {
     return value;
 }
 
+std::vector<Component*> AllComponentsOf(const SceneObject& object) {
+    std::vector<Component*> components;
+    object.ForEachComponent([&](Component& each) { components.push_back(&each); });
+    return components;
+}
+
 Variables* VariablesDeclaring(Component& holder, std::string_view name) {
     StateMachine* machine = holder.As<StateMachine>();
     return machine && machine->Locals.Find(name) ? &machine->Locals : nullptr;
@@ -72,7 +78,7 @@ void Member::Set(const Value& value) const {
 }
 
 std::vector<Component*> Member::Holders() const {
-    if (m_Class.empty()) return m_Object->GetComponents<Component>();
+    if (m_Class.empty()) return AllComponentsOf(*m_Object);
     if (Component* named = m_Object->GetComponent(m_Class)) return {named};
     return {};
 }
@@ -171,7 +177,7 @@ std::optional<Value> Member::Fitted(const Value& argument, const ParameterInfo& 
     SceneObject* object = ObjectIn(argument);
     if (!object) return std::nullopt;
     if (fits(object)) return object;
-    for (Component* component : object->GetComponents<Component>()) {
+    for (Component* component : AllComponentsOf(*object)) {
         if (fits(component)) return component;
     }
     return std::nullopt;
