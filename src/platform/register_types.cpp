@@ -3,7 +3,10 @@
 #include "platform/animation/animation_types.h"
 #include "platform/audio/audio_types.h"
 #include "platform/render/render_types.h"
+#include "platform/machines/state_machine.h"
+#include "platform/scene/type_registry.h"
 #include "platform/services/register_types.h"
+#include "platform/ui/register_ui_types.h"
 
 namespace platform {
 
@@ -12,6 +15,9 @@ void RegisterTypes(TypeRegistry& registry) {
     RegisterAudioTypes(registry);
     RegisterRenderTypes(registry);
     RegisterServiceTypes(registry);
+    RegisterServiceTypes(registry);
+    RegisterUiTypes(registry);
+    registry.Add<StateMachine>();
 }
 
 }  // namespace platform
