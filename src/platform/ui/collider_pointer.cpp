@@ -17,7 +17,7 @@ SceneObject* ObjectUnderPointer(Vec2 position) {
     if (!camera) return nullptr;
     const LayerMask layers = camera->CullingMask & kDefaultRayLayers;
     const std::optional<RayHit> hit = Raycast(camera->ScreenPointToRay(position), camera->FarClip, layers);
-    return hit && !EventSystem::ElementAt(position) ? &hit->Object() : nullptr;
+    return hit && !EventSystem::ElementAt(position) ? hit->Object() : nullptr;
 }
 
 }  // namespace
