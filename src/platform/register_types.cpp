@@ -2,8 +2,8 @@
 
 #include "platform/animation/animation_types.h"
 #include "platform/audio/audio_types.h"
-#include "platform/render/render_types.h"
 #include "platform/machines/state_machine.h"
+#include "platform/render/render_types.h"
 #include "platform/scene/type_registry.h"
 #include "platform/services/register_types.h"
 #include "platform/ui/register_ui_types.h"

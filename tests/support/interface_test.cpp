@@ -142,6 +142,5 @@ void InterfaceTest::PutFinger(const std::string& name, const platform::Widget& c
     m_Fingers[name] = {PointerKind::Down, m_NextFinger, pixel};
     GetInput().Touch(PointerKind::Down, m_NextFinger++, pixel);
     Step();
-    EXPECT_TRUE(control.IsPressed())
-        << "a finger on " << name << " lands on " << DescribeElementAt(pixel);
+    EXPECT_TRUE(control.IsPressed()) << "a finger on " << name << " lands on " << DescribeElementAt(pixel);
 }

@@ -15,7 +15,7 @@ constexpr float kAxisPerWheelNotch = 0.1f;
 
 void Input::Press(KeyCode key) {
     if (!IsKnown(key)) return;
-    m_Next.Keystrokes.push_back({{}, key});
+    m_Next.Keystrokes.push_back({{}, key, Has(m_Next.Held, key)});
     if (Has(m_Next.Held, key)) return;
     m_Next.Held.set(static_cast<int>(key));
     m_Next.Down.set(static_cast<int>(key));

@@ -22,10 +22,11 @@ struct PointerEvent {
     Vec2 Position;
 };
 
-/// Text that was typed, or else a key that was struck or repeats.
+/// Text that was typed, or else a key that was struck.
 struct Keystroke {
     std::string Text;
     KeyCode Key = KeyCode::None;
+    bool IsRepeat = false;
 };
 
 /// Keys, mouse and fingers; reached as `Engine::State<Input>()`. What the window or a test reports is seen from the

@@ -16,6 +16,11 @@ constexpr int kMaxScriptNesting = 200;
 /// No event has this name, so it can stand for a "Do" among the tickets.
 const std::string kEntryScript;
 
+void PutOnTop(std::vector<const Action*>& stack, const Script& script) {
+    if (!script.Actions) return;
+    for (auto action = script.Actions->rbegin(); action != script.Actions->rend(); ++action) stack.push_back(&*action);
+}
+
 }  // namespace
 
 void StateMachine::Describe(Type<StateMachine>& type) {
@@ -90,17 +95,18 @@ void StateMachine::Run(const Script& script, std::shared_ptr<Ticket>& ticket) {
 }
 
 Routine StateMachine::Perform(Script script, std::shared_ptr<Ticket> ticket) {
-    for (const Action& action : *script.Actions) {
-        if (ticket->IsVoid) co_return;
+    std::vector<const Action*> pending;
+    PutOnTop(pending, script);
+    while (!pending.empty() && !ticket->IsVoid) {
+        const Action& action = *pending.back();
+        pending.pop_back();
         const ActionOutcome outcome = action.Kind->Perform(Operands(*this), action.Data);
-        if (outcome.EndsScript) ticket->IsVoid = true;
+        if (outcome.EndsScript) co_return;
+        if (outcome.Branch) PutOnTop(pending, *outcome.Branch ? action.Then : action.Else);
         if (outcome.IsOver) {
             const Until over([&] { return ticket->IsVoid || outcome.IsOver(); });
             co_await over;
         }
-        if (!outcome.Branch) continue;
-        const Script& branch = *outcome.Branch ? action.Then : action.Else;
-        if (branch.Actions) co_await Perform(branch, ticket);
     }
 }
 

@@ -147,7 +147,7 @@ void EventSystem::Hover(Widget* widget) {
 void EventSystem::HandleKeys(const Input& input) {
     for (const Keystroke& stroke : input.Keystrokes()) {
         if (Selected() && m_Selected->OnKeystroke(stroke)) continue;
-        Button* button = input.WentDown(stroke.Key) ? ButtonForKey(stroke.Key) : nullptr;
+        Button* button = stroke.Key != KeyCode::None && !stroke.IsRepeat ? ButtonForKey(stroke.Key) : nullptr;
         if (button) button->Click();
     }
 }

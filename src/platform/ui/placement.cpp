@@ -35,8 +35,8 @@ Rect AreaWithin(const Placement& parent, const LayoutCells& cells, const Rectang
     }
     if (parent.Scale <= 0) return parent.Area;
     const Rect span = PartOf(parent.Area, rectangle.Anchor.Min, rectangle.Anchor.Max);
-    Rect area = AlignedIn(span, rectangle.SizeWithin(parent.Area.Size() / parent.Scale) * parent.Scale,
-                          rectangle.PivotPoint());
+    Rect area =
+        AlignedIn(span, rectangle.SizeWithin(parent.Area.Size() / parent.Scale) * parent.Scale, rectangle.PivotPoint());
     area.X += rectangle.Position.x * parent.Scale;
     area.Y += rectangle.Position.y * parent.Scale;
     return area;

@@ -63,7 +63,8 @@ TEST_F(CanvasTest, AGridSkipsHiddenChildrenAndFitsItsContent) {
 }
 
 TEST_F(CanvasTest, AClickLandsOnTheTopmostActiveElementOnly) {
-    LoadCanvas(R"({ "template": "row", "name": "raised", "active": false, "components": { "Canvas": { "Depth": 101 } } },
+    LoadCanvas(
+        R"({ "template": "row", "name": "raised", "active": false, "components": { "Canvas": { "Depth": 101 } } },
         { "template": "row", "name": "under" },
         { "template": "row", "name": "over", "children": [ { "name": "icon", "components": { "Image": {} } } ] },
         { "name": "text", "components": { "Label": { "Text": "lets clicks through" } } })");
@@ -99,7 +100,8 @@ TEST_F(CanvasTest, ADialogKeepsClicksAndShortcutsFromWhatIsBehindIt) {
 }
 
 TEST_F(CanvasTest, ADragScrollsAListWithoutClickingItsRows) {
-    LoadCanvas(R"({ "name": "list", "components": { "Rectangle": { "Size": [200, 100] }, "ScrollView": {} }, "children": [
+    LoadCanvas(
+        R"({ "name": "list", "components": { "Rectangle": { "Size": [200, 100] }, "ScrollView": {} }, "children": [
         { "name": "content", "components": { "Rectangle": { "Anchor": "Fill", "Pivot": [0, 0] }, "Layout": { "FitsContent": true } },
           "children": [ { "template": "row", "name": "a" }, { "template": "row", "name": "b" },
                         { "template": "row", "name": "c" }, { "template": "row", "name": "d" } ] } ] })");
@@ -153,7 +155,8 @@ TEST_F(CanvasTest, SliderToggleAndDropdownFollowThePointer) {
 }
 
 TEST_F(CanvasTest, ABarPaintsItsValueOrItsFill) {
-    LoadCanvas(R"({ "name": "bar", "components": { "Rectangle": { "Size": [200, 10] }, "Bar": { "Max": 10, "Value": 4 } } })");
+    LoadCanvas(
+        R"({ "name": "bar", "components": { "Rectangle": { "Size": [200, 10] }, "Bar": { "Max": 10, "Value": 4 } } })");
     const auto painted_width = [] { return std::get<PanelShape>(PaintCanvases().back().Shape).Area.Width; };
     EXPECT_FLOAT_EQ(painted_width(), 80);
     Get<Bar>("bar").SetFill(0.555f);
