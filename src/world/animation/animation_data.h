@@ -27,7 +27,7 @@ public:
     ParameterList& Parameters() { return m_Parameters; }
     const ParameterList& Parameters() const { return m_Parameters; }
     void SetParameters(const ParameterList& parameters) { CopyParameters(parameters); }
-    void CopyParameters(const ParameterList& parameters);
+    void CopyParameters(const ParameterList& parameters) { CopyList(m_Parameters, &parameters); }
 
     std::string StateName;
     std::string Name;  ///< For display only.

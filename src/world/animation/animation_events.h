@@ -67,8 +67,8 @@ public:
 
     Entries& Events() { return m_Events; }
     const Entries& Events() const { return m_Events; }
-    /// Takes copies of the entries.
-    void SetEvents(const Entries& entries);
+    /// Takes copies of the entries. Null empties the list.
+    void SetEvents(const Entries* entries) { CopyList(m_Events, entries); }
 
     static const platform::AnimationEvent* GetAnimationEventByName(ClipEvents events, std::string_view name);
     AnimationEventObject* GetAnimationEventData(std::string_view name) const;

@@ -51,6 +51,8 @@ public:
     void Prepare(AudioObject& data);
 
 private:
+    /// Has the sound choose its next clip. If it has none to play, the player stops.
+    bool DrawOrStop(AudioObject* data);
     /// The source, set up with the next clip; null when no new sound is to begin.
     platform::AudioSource* MakeWayFor(AudioObject* data);
 

@@ -43,6 +43,9 @@ private:
     SoundClips m_Clips;
 };
 
+/// Any entry of a list that is not empty.
+const SoundClip& DrawClip(const SoundClips& clips);
+
 // The two ways to choose the next clip. Both leave `selected` as it is when they draw a placeholder, and give null
 // for an empty list.
 
@@ -90,8 +93,6 @@ private:
 
 /// The set-up of a source that has been given no sound.
 void SetNeutral(platform::AudioSource& source);
-/// Stops the source and takes its clip away.
-void Silence(platform::AudioSource& source);
 /// Clips are told apart by name.
 bool HoldsClip(const platform::AudioSource& source, const platform::AudioClip& clip);
 

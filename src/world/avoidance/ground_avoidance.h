@@ -46,6 +46,7 @@ private:
         float RayHeight;
     };
 
+    bool HasDetour() const { return m_SlopePathPosition != Vec3::Zero(); }
     bool Slip(const Survey& survey);
     void LookAhead(const Survey& survey);
     void Sweep(const Survey& survey);

@@ -80,6 +80,7 @@ private:
         bool Exists() const { return Point != Vec3::Zero(); }
     };
 
+    /// True when the nearest obstacle is one to cross rather than to go around, however far off it still is.
     bool Overcome(const Survey& survey);
     void ConsiderCrossingOver(const Survey& survey, const platform::RayHit& obstacle);
     void ConsiderCrossingBelow(const Survey& survey, const platform::RayHit& obstacle);

@@ -27,8 +27,7 @@ public:
 
     /// The last update held the creature back or pushed it out.
     bool IsStopped() const { return m_IsStopped; }
-    /// Never: an update makes the move itself.
-    bool MoveRequired() const { return false; }
+    bool MoveRequired() const { return m_MoveRequired; }
 
     OverlapType OverlapPreventionType = OverlapType::NONE;
     bool UseAvoiding = false;  ///< A contact in front turns the creature aside instead of stopping it.
@@ -54,7 +53,7 @@ private:
     };
 
     std::vector<platform::Collider*> FindOverlaps(const Transform& transform, int mask) const;
-    void HandleContact(const Transform& transform, platform::Collider& other, Correction& move);
+    void HandleContact(const Transform& transform, const platform::Collider& other, Correction& move);
     void Head(Correction& move, Vec3 direction, float speed_multiplier) const;
     void Halt(Correction& move, Vec3 position);
     Vec3 PushedOut(Vec3 position, Vec3 contact) const;
@@ -63,6 +62,8 @@ private:
     Vec3 m_LastTransformPosition;
     Quat m_LastTransformRotation;
     Vec3 m_LastTransformForward;  ///< Zero until a pose has been remembered.
+    Ref<Transform> m_Transform;   ///< Only held; an update works on the transform it is given.
+    bool m_MoveRequired = false;  ///< Never set: an update makes the move itself.
     bool m_IsStopped = false;
 };
 

@@ -25,7 +25,7 @@ protected:
 
     void CopyPlacement(const EffectPlacement& source);
     Transform& FindMountPoint(SceneObject& owner);
-    Vec3 DrawPosition(Transform& mount_point) const;
+    Vec3 DrawPosition(const Transform& mount_point) const;
     /// Names and turns a new instance.
     void Align(SceneObject& instance, const Transform& mount_point) const;
 
