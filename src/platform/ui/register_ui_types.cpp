@@ -4,6 +4,7 @@
 #include "platform/input/touch_layout.h"
 #include "platform/scene/type_registry.h"
 #include "platform/ui/bar.h"
+#include "platform/ui/camera_view.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/image.h"
@@ -20,7 +21,7 @@
 namespace platform {
 
 void RegisterUiTypes(TypeRegistry& registry) {
-    registry.Add<Canvas, Rectangle, Layout, Label, Image, Bar, Dialog>();
+    registry.Add<Canvas, Rectangle, Layout, Label, Image, Bar, Dialog, CameraView>();
     registry.Add<Button, Toggle, Slider, InputField, Dropdown, ScrollView>();
     registry.Add<TouchLayout, TouchStick, TouchLookArea, TouchButton>();
 }
