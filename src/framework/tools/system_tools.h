@@ -62,6 +62,8 @@ void EnableColliders(Transform* transform, bool enabled);
 void EnableRenderer(Transform* transform, bool enabled);
 /// Every descendant, not the object itself.
 void EnableChildren(SceneObject* object, bool enabled);
+/// Null makes the object a root. It keeps its world pose, unless it is to take that of the parent.
+void Reparent(SceneObject& object, Transform* parent, bool take_parent_pose);
 /// Takes the object's rigid body out of the simulation, or gives it back with gravity and without constraints.
 void FreezeBody(SceneObject& object, bool frozen);
 /// Moves the object onto the parent, activates it and freezes its body. Colliders are left alone.

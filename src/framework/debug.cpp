@@ -1,0 +1,42 @@
+#include "framework/debug.h"
+
+#include <string>
+
+#include "platform/render/gizmos.h"
+
+namespace Vorn::World::VornDebug {
+namespace {
+
+std::string ColouredLine(std::string_view colour, std::string_view kind, std::string_view text) {
+    return std::string("<color=").append(colour).append(">").append(kind).append(": ").append(text).append("</color>");
+}
+
+}  // namespace
+
+void Log(std::string_view text) { platform::Log(ColouredLine("gray", "Info", text)); }
+
+void LogInfo(std::string_view text, bool display) {
+    if (display) platform::Log(ColouredLine("cyan", "Info", text));
+}
+
+void LogAction(std::string_view text, bool display) {
+    if (display) platform::Log(ColouredLine("white", "Info", text));
+}
+
+void LogStatus(std::string_view text, bool display) {
+    if (display) platform::Log(ColouredLine("magenta", "Info", text));
+}
+
+void LogTip(std::string_view text) { platform::Log(ColouredLine("green", "Tip", text)); }
+void LogWarning(std::string_view text) { platform::LogWarning(ColouredLine("yellow", "Warning", text)); }
+void LogError(std::string_view text) { platform::LogError(ColouredLine("red", "Error", text)); }
+
+void DrawLine(const Vec3& from, const Vec3& to, const Color& color, float duration, bool depth_test) {
+    platform::Engine::State<platform::Gizmos>().DrawDebugLine(from, to, color, duration, depth_test);
+}
+
+void DrawRay(const Vec3& origin, const Vec3& direction, const Color& color, float duration, bool depth_test) {
+    DrawLine(origin, origin + direction, color, duration, depth_test);
+}
+
+}  // namespace Vorn::World::VornDebug
