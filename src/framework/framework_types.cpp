@@ -8,7 +8,8 @@
 namespace Vorn::World {
 
 void RegisterFrameworkTypes(platform::TypeRegistry& registry) {
-    registry.Add<VornWorldBehaviour, VornWorldAttribute, VornWorldObject, VornWorldEntity, VornWorldEntityDebug, VornWorldRegister>();
+    registry.Add<VornWorldBehaviour, VornWorldAttribute, VornWorldObject, VornWorldEntity, VornWorldEntityDebug,
+                 VornWorldRegister>();
 }
 
 }  // namespace Vorn::World

@@ -45,13 +45,21 @@ void WorldManager::SetLocalPlayer(SceneObject* player) {
     if (VornWorldRegister* registry = VornWorldRegister::Instance()) registry->LocalPlayer = player;
 }
 
-GroundCheckType WorldManager::GroundCheck() { return WorldOptionOr(&RegisterOptionsObject::GroundCheck, GroundCheckType::NONE); }
+GroundCheckType WorldManager::GroundCheck() {
+    return WorldOptionOr(&RegisterOptionsObject::GroundCheck, GroundCheckType::NONE);
+}
 
-WaterCheckType WorldManager::WaterCheck() { return WorldOptionOr(&RegisterOptionsObject::WaterCheck, WaterCheckType::DEFAULT); }
+WaterCheckType WorldManager::WaterCheck() {
+    return WorldOptionOr(&RegisterOptionsObject::WaterCheck, WaterCheckType::DEFAULT);
+}
 
-ObstacleCheckType WorldManager::ObstacleCheck() { return WorldOptionOr(&RegisterOptionsObject::ObstacleCheck, ObstacleCheckType::NONE); }
+ObstacleCheckType WorldManager::ObstacleCheck() {
+    return WorldOptionOr(&RegisterOptionsObject::ObstacleCheck, ObstacleCheckType::NONE);
+}
 
-platform::TriggerMode WorldManager::TriggerInteraction() { return WorldOptionOr(&RegisterOptionsObject::TriggerInteraction, platform::TriggerMode::UseGlobal); }
+platform::TriggerMode WorldManager::TriggerInteraction() {
+    return WorldOptionOr(&RegisterOptionsObject::TriggerInteraction, platform::TriggerMode::UseGlobal);
+}
 
 LayerObject* WorldManager::GroundLayer() { return WorldLayers(&RegisterOptionsObject::GroundLayer); }
 LayerObject* WorldManager::WaterLayer() { return WorldLayers(&RegisterOptionsObject::WaterLayer); }
@@ -61,7 +69,9 @@ platform::LayerMask WorldManager::GroundLayerMask() { return WorldMask(&Register
 platform::LayerMask WorldManager::WaterLayerMask() { return WorldMask(&RegisterOptionsObject::WaterLayerMask); }
 platform::LayerMask WorldManager::ObstacleLayerMask() { return WorldMask(&RegisterOptionsObject::ObstacleLayerMask); }
 
-platform::LayerMask WorldManager::OverlapPreventionLayerMask() { return WorldMask(&RegisterOptionsObject::OverlapPreventionLayerMask); }
+platform::LayerMask WorldManager::OverlapPreventionLayerMask() {
+    return WorldMask(&RegisterOptionsObject::OverlapPreventionLayerMask);
+}
 
 void WorldManager::Register(SceneObject* object) {
     if (VornWorldRegister* registry = VornWorldRegister::Instance()) registry->Register(object);
@@ -74,7 +84,8 @@ void WorldManager::Deregister(SceneObject* object) {
 SceneObject* WorldManager::Spawn(SceneObject* reference, const Vec3& position, const Quat& rotation) {
     if (!reference) return nullptr;
     const Vec3 raised = RaisedByBaseOffset(*reference, position);
-    if (VornWorldRegister* registry = VornWorldRegister::Instance()) return registry->Spawn(reference, raised, rotation);
+    if (VornWorldRegister* registry = VornWorldRegister::Instance())
+        return registry->Spawn(reference, raised, rotation);
     return &platform::Clone(*reference, raised, rotation);
 }
 
@@ -82,7 +93,8 @@ SceneObject* WorldManager::Instantiate(SceneObject* reference, const Vec3& posit
     if (!reference) return nullptr;
     const Vec3 raised = RaisedByBaseOffset(*reference, position);
     VornWorldRegister* registry = VornWorldRegister::Instance();
-    return registry ? registry->Instantiate(reference, raised, rotation) : &platform::Clone(*reference, raised, rotation);
+    return registry ? registry->Instantiate(reference, raised, rotation)
+                    : &platform::Clone(*reference, raised, rotation);
 }
 
 void WorldManager::Remove(SceneObject* object) {
@@ -119,8 +131,10 @@ Color WorldManager::GetDebugDefaultColor(const SceneObject* object) {
 }
 
 float WorldManager::GetGroundLevel(const Vec3& position, float offset) {
-    const platform::LayerMask mask = GroundCheck() == GroundCheckType::RAYCAST ? GroundLayerMask() : platform::kDefaultRayLayers;
-    return PositionTools::GetGroundLevel(position, GroundCheckType::RAYCAST, mask, PositionTools::kGroundRayLow, PositionTools::kGroundRayHigh, offset);
+    const platform::LayerMask mask =
+        GroundCheck() == GroundCheckType::RAYCAST ? GroundLayerMask() : platform::kDefaultRayLayers;
+    return PositionTools::GetGroundLevel(position, GroundCheckType::RAYCAST, mask, PositionTools::kGroundRayLow,
+                                         PositionTools::kGroundRayHigh, offset);
 }
 
 void WorldManager::SetGroundLevel(Transform* transform, float offset) {

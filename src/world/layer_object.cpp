@@ -17,9 +17,13 @@ void LayerObject::Copy(const LayerObject* source) {
     m_DefaultLayerMask = source->m_DefaultLayerMask;
 }
 
-void LayerObject::SetDefaultLayerMaskByName(std::string_view name) { m_DefaultLayerMask = platform::LayerBit(platform::LayerFromName(name)); }
+void LayerObject::SetDefaultLayerMaskByName(std::string_view name) {
+    m_DefaultLayerMask = platform::LayerBit(platform::LayerFromName(name));
+}
 
-void LayerObject::SetDefaultLayerMaskByIndex(int index) { m_DefaultLayerMask = platform::LayerBit(index & (platform::kLayerCount - 1)); }
+void LayerObject::SetDefaultLayerMaskByIndex(int index) {
+    m_DefaultLayerMask = platform::LayerBit(index & (platform::kLayerCount - 1));
+}
 
 platform::LayerMask LayerObject::Mask() const {
     m_LayerMask = SystemTools::GetLayerMask(m_Layers, m_LayerMask, m_DefaultLayerMask);
@@ -28,6 +32,8 @@ platform::LayerMask LayerObject::Mask() const {
 
 bool LayerObject::Contains(int layer) const { return SystemTools::IsInLayerMask(layer, Mask()); }
 
-platform::LayerMask LayerObject::Ignore(platform::LayerMask mask) const { return mask & ~SystemTools::NamesToMask(m_Layers); }
+platform::LayerMask LayerObject::Ignore(platform::LayerMask mask) const {
+    return mask & ~SystemTools::NamesToMask(m_Layers);
+}
 
 }  // namespace Vorn::World::inline Objects

@@ -1,7 +1,9 @@
 #include "world/register_types.h"
 
+#include "framework/framework_types.h"
+
 namespace Vorn::World {
 
-void RegisterTypes([[maybe_unused]] platform::TypeRegistry& registry) {}
+void RegisterTypes(platform::TypeRegistry& registry) { RegisterFrameworkTypes(registry); }
 
 }  // namespace Vorn::World

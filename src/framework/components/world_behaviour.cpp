@@ -9,7 +9,8 @@ namespace Vorn::World {
 
 void VornWorldBehaviour::Describe(platform::Type<VornWorldBehaviour>& type) {
     type.Fields(FIELD(m_DisplayOptions), FIELD(UseDebug), FIELD(ShowInfo), FIELD(ShowHelp), FIELD(ShowNotes));
-    type.Fields(FIELD(UseDebugLogs), FIELD(UseDebugLogsSelectedOnly), FIELD(UseDebugRays), FIELD(UseDebugRaysSelectedOnly), FIELD(UseDontDestroyOnLoad));
+    type.Fields(FIELD(UseDebugLogs), FIELD(UseDebugLogsSelectedOnly), FIELD(UseDebugRays),
+                FIELD(UseDebugRaysSelectedOnly), FIELD(UseDontDestroyOnLoad));
 }
 
 void VornWorldBehaviour::OnCreate() {
@@ -18,7 +19,9 @@ void VornWorldBehaviour::OnCreate() {
 
 VornWorldBehaviourOptionsObject& VornWorldBehaviour::DisplayOptions() const { return *m_DisplayOptions; }
 
-void VornWorldBehaviour::SetDisplayOptions(const VornWorldBehaviourOptionsObject* options) { DisplayOptions().Copy(options); }
+void VornWorldBehaviour::SetDisplayOptions(const VornWorldBehaviourOptionsObject* options) {
+    DisplayOptions().Copy(options);
+}
 
 void VornWorldBehaviour::RegisterBehaviourEvent(std::string_view name, BehaviourEventParameterType type) {
     if (name.empty()) return;
@@ -47,10 +50,16 @@ void VornWorldBehaviour::PrintError(std::string_view text) const {
     VornDebug::LogError(Object().Name() + " (" + std::to_string(ObjectInstanceID()) + ") - " + std::string(text));
 }
 
-std::vector<VornWorldAttribute*> VornWorldAttribute::GetAttributes() const { return Object().GetComponents<VornWorldAttribute>(); }
+std::vector<VornWorldAttribute*> VornWorldAttribute::GetAttributes() const {
+    return Object().GetComponents<VornWorldAttribute>();
+}
 
-std::vector<VornWorldAttribute*> VornWorldAttribute::GetAttributesInChildren() const { return Object().GetComponentsInChildren<VornWorldAttribute>(); }
+std::vector<VornWorldAttribute*> VornWorldAttribute::GetAttributesInChildren() const {
+    return Object().GetComponentsInChildren<VornWorldAttribute>();
+}
 
-std::vector<VornWorldAttribute*> VornWorldAttribute::GetAttributesInParent() const { return Object().GetComponentsInParents<VornWorldAttribute>(); }
+std::vector<VornWorldAttribute*> VornWorldAttribute::GetAttributesInParent() const {
+    return Object().GetComponentsInParents<VornWorldAttribute>();
+}
 
 }  // namespace Vorn::World

@@ -17,7 +17,8 @@ constexpr float kImpactDecay = 5;       ///< Share of the force that a second wo
 
 void VornWorldEntity::Describe(platform::Type<VornWorldEntity>& type) {
     type.Extends<VornWorldObject>();
-    type.Fields(FIELD(IsLocal), FIELD(m_Status), FIELD(m_RuntimeOptions), FIELD(IsPaused), FIELD(BaseOffset), FIELD(BaseOffsetMaximum));
+    type.Fields(FIELD(IsLocal), FIELD(m_Status), FIELD(m_RuntimeOptions), FIELD(IsPaused), FIELD(BaseOffset),
+                FIELD(BaseOffsetMaximum));
     type.Methods(METHOD(ApplyDamage), METHOD(Remove), METHOD(Destroy), METHOD(Reset));
 }
 
@@ -54,7 +55,8 @@ void VornWorldEntity::Destroy() { WorldManager::Remove(&Object()); }
 
 void VornWorldEntity::ApplyDamage(float damage) { AddDamage(damage, Vec3::Zero(), Vec3::Zero(), nullptr, 0); }
 
-void VornWorldEntity::AddDamage(float damage, const Vec3& direction, const Vec3& position, Transform* attacker, float force) {
+void VornWorldEntity::AddDamage(float damage, const Vec3& direction, const Vec3& position, Transform* attacker,
+                                float force) {
     damage *= Status().DamageTransferMultiplier;
     if (IsChildEntity() && Status().UseDamageTransfer) {
         RootEntity().AddDamage(damage, direction, position, attacker, force);
@@ -98,7 +100,9 @@ bool VornWorldEntity::IsPartOfRoot(const Transform* transform) const {
     return transform && transform->Object().IsWithin(RootEntity().Object());
 }
 
-std::vector<VornWorldEntity*> VornWorldEntity::GetChildEntities() const { return Object().GetComponentsInChildren<VornWorldEntity>(); }
+std::vector<VornWorldEntity*> VornWorldEntity::GetChildEntities() const {
+    return Object().GetComponentsInChildren<VornWorldEntity>();
+}
 
 bool VornWorldEntity::ContainsChild(const VornWorldEntity* entity) const {
     return entity == this || std::ranges::count(GetChildEntities(), entity) > 0;

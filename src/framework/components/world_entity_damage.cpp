@@ -28,12 +28,8 @@ void DeliverAsMessage(const DamageDelivery& hit) { hit.Target->SendMessageUpward
 void DeliverDamage(const DamageDelivery& hit) {
     if (!hit.Sender || !hit.Target || hit.Sender == hit.Target) return;
     switch (hit.TransferType) {
-        case DamageTransferType::Direct:
-            DeliverDirectly(hit);
-            break;
-        case DamageTransferType::Message:
-            DeliverAsMessage(hit);
-            break;
+        case DamageTransferType::Direct: DeliverDirectly(hit); break;
+        case DamageTransferType::Message: DeliverAsMessage(hit); break;
         case DamageTransferType::DirectOrMessage:
             if (!DeliverDirectly(hit)) DeliverAsMessage(hit);
             break;
@@ -61,7 +57,8 @@ void SpreadBlast(const DamageDelivery& blast, float radius) {
         SceneObject* victim = &collider->Object();
         if (collider->IsExpired() || victim == blast.Sender || victim == blast.Target) continue;
 
-        const float falloff = 1 - MathTools::Normalize(Distance(blast.DamagePoint, PositionOfParty(*victim)), 0, radius);
+        const float falloff =
+            1 - MathTools::Normalize(Distance(blast.DamagePoint, PositionOfParty(*victim)), 0, radius);
         DamageDelivery hit = blast;
         hit.Target = victim;
         hit.Damage *= falloff;
@@ -82,15 +79,20 @@ void PushAwayFromSender(const DamageDelivery& hit) {
 
 }  // namespace
 
-void VornWorldEntity::SendDamage(SceneObject* sender, SceneObject* target, DamageTransferType transfer_type, float damage, std::string_view method_name, DamageForceType force_type, float force, float radius) {
+void VornWorldEntity::SendDamage(SceneObject* sender, SceneObject* target, DamageTransferType transfer_type,
+                                 float damage, std::string_view method_name, DamageForceType force_type, float force,
+                                 float radius) {
     if (!sender) return;
     const Transform& muzzle = sender->GetTransform();
-    const auto aimed_at = Raycast(muzzle.Position(), muzzle.Forward(), platform::kInfinity, platform::kAllLayers, WorldManager::TriggerInteraction());
+    const auto aimed_at = Raycast(muzzle.Position(), muzzle.Forward(), platform::kInfinity, platform::kAllLayers,
+                                  WorldManager::TriggerInteraction());
     const Vec3 point = aimed_at ? aimed_at->Point : PositionOfParty(target ? *target : *sender);
     SendDamage(sender, target, transfer_type, damage, method_name, point, force_type, force, radius);
 }
 
-void VornWorldEntity::SendDamage(SceneObject* sender, SceneObject* target, DamageTransferType transfer_type, float damage, std::string_view method_name, const Vec3& damage_point, DamageForceType force_type, float force, float radius) {
+void VornWorldEntity::SendDamage(SceneObject* sender, SceneObject* target, DamageTransferType transfer_type,
+                                 float damage, std::string_view method_name, const Vec3& damage_point,
+                                 DamageForceType force_type, float force, float radius) {
     if (!sender) return;
     if (!target) force_type = DamageForceType::Explosion;
     DamageDelivery hit{sender, target, transfer_type, damage, method_name, damage_point, force_type, force};
@@ -104,7 +106,9 @@ void VornWorldEntity::SendDamage(SceneObject* sender, SceneObject* target, Damag
     DeliverDamage(hit);
 }
 
-void VornWorldEntity::SendTargetDamage(SceneObject* sender, SceneObject* target, DamageTransferType transfer_type, float damage, std::string_view method_name, const Vec3& damage_point, DamageForceType force_type, float force) {
+void VornWorldEntity::SendTargetDamage(SceneObject* sender, SceneObject* target, DamageTransferType transfer_type,
+                                       float damage, std::string_view method_name, const Vec3& damage_point,
+                                       DamageForceType force_type, float force) {
     DeliverDamage({sender, target, transfer_type, damage, method_name, damage_point, force_type, force});
 }
 

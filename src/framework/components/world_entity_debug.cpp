@@ -8,7 +8,8 @@ namespace Vorn::World {
 
 void VornWorldEntityDebug::Describe(platform::Type<VornWorldEntityDebug>& type) {
     type.Extends<VornWorldBehaviour>();
-    type.Fields(FIELD(BaseOffset), FIELD(BaseOffsetMaximum), FIELD(GroundedInEditorMode), FIELD(UseCustomGizmoColor), FIELD(CustomGizmoColor), FIELD(GizmoSize), FIELD(DrawSelectedOnly));
+    type.Fields(FIELD(BaseOffset), FIELD(BaseOffsetMaximum), FIELD(GroundedInEditorMode), FIELD(UseCustomGizmoColor),
+                FIELD(CustomGizmoColor), FIELD(GizmoSize), FIELD(DrawSelectedOnly));
 }
 
 Color VornWorldEntityDebug::GizmoColor() const {

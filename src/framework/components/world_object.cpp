@@ -33,9 +33,13 @@ platform::Collider* VornWorldObject::ObjectCollider() const {
     return m_ObjectCollider;
 }
 
-const std::vector<Ref<platform::Renderer>>& VornWorldObject::ObjectRenderer() const { return CachedComponentsBelow(Object(), m_ObjectRenderer); }
+const std::vector<Ref<platform::Renderer>>& VornWorldObject::ObjectRenderer() const {
+    return CachedComponentsBelow(Object(), m_ObjectRenderer);
+}
 
-const std::vector<Ref<platform::Collider>>& VornWorldObject::ObjectColliders() const { return CachedComponentsBelow(Object(), m_ObjectColliders); }
+const std::vector<Ref<platform::Collider>>& VornWorldObject::ObjectColliders() const {
+    return CachedComponentsBelow(Object(), m_ObjectColliders);
+}
 
 const std::vector<Ref<Transform>>& VornWorldObject::ObjectTransforms() const {
     if (!m_ObjectTransforms.Peek()) AppendActiveTransforms(Object(), *m_ObjectTransforms);

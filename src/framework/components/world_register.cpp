@@ -34,14 +34,18 @@ void SetCarried(SceneObject& object, bool carried) {
 
 void VornWorldRegister::Describe(platform::Type<VornWorldRegister>& type) {
     type.Extends<VornWorldSingleton>();
-    type.Fields(FIELD(m_Options), FIELD(LocalPlayer), FIELD(UsePoolManagement), FIELD(GridSize), FIELD(RandomSeed), FIELD(CustomRandomSeed));
+    type.Fields(FIELD(m_Options), FIELD(LocalPlayer), FIELD(UsePoolManagement), FIELD(GridSize), FIELD(RandomSeed),
+                FIELD(CustomRandomSeed));
 }
 
 void VornWorldRegister::OnEnable() {
-    m_LevelLoadSubscription = platform::Engine::State<platform::Scenes>().Loaded.Subscribe(*this, &VornWorldRegister::OnLevelLoad);
+    m_LevelLoadSubscription =
+        platform::Engine::State<platform::Scenes>().Loaded.Subscribe(*this, &VornWorldRegister::OnLevelLoad);
 }
 
-void VornWorldRegister::OnDisable() { platform::Engine::State<platform::Scenes>().Loaded.Unsubscribe(m_LevelLoadSubscription); }
+void VornWorldRegister::OnDisable() {
+    platform::Engine::State<platform::Scenes>().Loaded.Unsubscribe(m_LevelLoadSubscription);
+}
 
 void VornWorldRegister::OnLevelLoad(const std::string& /*scene*/) {
     const int count = ++platform::Engine::State<SceneLoadsSeen>().Count;
@@ -71,7 +75,9 @@ SceneObject* VornWorldRegister::Instantiate(SceneObject* reference, const Vec3& 
 bool VornWorldRegister::Remove(SceneObject* object) { return DisposeThrough(OnRemoveObject, object); }
 bool VornWorldRegister::Destroy(SceneObject* object) { return DisposeThrough(OnDestroyObject, object); }
 
-bool VornWorldRegister::AttachToTransform(SceneObject* object, Transform* parent) { return AttachToTransform(object, parent, true); }
+bool VornWorldRegister::AttachToTransform(SceneObject* object, Transform* parent) {
+    return AttachToTransform(object, parent, true);
+}
 
 bool VornWorldRegister::AttachToTransform(SceneObject* object, Transform* parent, bool use_transform_position) {
     if (!object) return false;

@@ -11,10 +11,14 @@ void BehaviourOptionsColor::Describe(platform::Type<BehaviourOptionsColor>& type
 }
 
 BehaviourOptionsColor::BehaviourOptionsColor(float hue, float saturation, float saturation_selected, float brightness)
-    : Hue(hue), Saturation(saturation), SaturationSelected(saturation_selected), Brightness(brightness),
+    : Hue(hue),
+      Saturation(saturation),
+      SaturationSelected(saturation_selected),
+      Brightness(brightness),
       DefaultColor(HSBColor(hue, saturation, brightness).ToColor()),
       DefaultSelectedColor(HSBColor(hue, saturation_selected, brightness).ToColor()),
-      Color(DefaultColor), SelectedColor(DefaultSelectedColor) {}
+      Color(DefaultColor),
+      SelectedColor(DefaultSelectedColor) {}
 
 void BehaviourOptionsColor::Copy(const BehaviourOptionsColor* source) {
     if (!source) return;

@@ -26,7 +26,8 @@ SceneObject* VornEntityObject::EntityGameObject() const {
 }
 
 VornWorldEntity* VornEntityObject::EntityComponent() const {
-    if (m_EntityGameObject && !m_EntityComponent) m_EntityComponent = m_EntityGameObject->GetComponent<VornWorldEntity>();
+    if (m_EntityGameObject && !m_EntityComponent)
+        m_EntityComponent = m_EntityGameObject->GetComponent<VornWorldEntity>();
     return m_EntityComponent;
 }
 
@@ -50,6 +51,8 @@ EntityClassType VornEntityObject::EntityType() const {
     return entity ? entity->EntityType() : EntityClassType::Undefined;
 }
 
-bool VornEntityObject::CompareGameObject(const SceneObject* object) const { return object && object == EntityGameObject(); }
+bool VornEntityObject::CompareGameObject(const SceneObject* object) const {
+    return object && object == EntityGameObject();
+}
 
 }  // namespace Vorn::World::inline Objects

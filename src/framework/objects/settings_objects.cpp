@@ -55,8 +55,12 @@ int VornOwnerObject::OwnerInstanceID() const { return m_OwnerComponent ? m_Owner
 bool VornOwnerObject::OwnerEnabledDebugLog() const { return m_OwnerComponent && m_OwnerComponent->UseDebugLogs; }
 bool VornOwnerObject::OwnerEnabledDebugRay() const { return m_OwnerComponent && m_OwnerComponent->UseDebugRays; }
 
-bool VornOwnerObject::OwnerDebugLogsSelectedOnly() const { return m_OwnerComponent && m_OwnerComponent->UseDebugLogsSelectedOnly; }
+bool VornOwnerObject::OwnerDebugLogsSelectedOnly() const {
+    return m_OwnerComponent && m_OwnerComponent->UseDebugLogsSelectedOnly;
+}
 
-bool VornOwnerObject::OwnerDebugRaysSelectedOnly() const { return m_OwnerComponent && m_OwnerComponent->UseDebugRaysSelectedOnly; }
+bool VornOwnerObject::OwnerDebugRaysSelectedOnly() const {
+    return m_OwnerComponent && m_OwnerComponent->UseDebugRaysSelectedOnly;
+}
 
 }  // namespace Vorn::World::inline Objects

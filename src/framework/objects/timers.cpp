@@ -11,7 +11,8 @@ void ImpulseSchedule::DescribeSchedule(platform::Type<Timer>& type) {
     type.Fields(FIELD(ImpulseLimitMin), FIELD(ImpulseLimitMax), FIELD(ImpulseLimitMaximum));
     type.Fields(FIELD(ImpulseIntervalMin), FIELD(ImpulseIntervalMax), FIELD(ImpulseIntervalMaximum));
     type.Fields(FIELD(ImpulseSequenceLimitMin), FIELD(ImpulseSequenceLimitMax), FIELD(ImpulseSequenceLimitMaximum));
-    type.Fields(FIELD(ImpulseSequenceBreakLengthMin), FIELD(ImpulseSequenceBreakLengthMax), FIELD(ImpulseSequenceBreakLengthMaximum));
+    type.Fields(FIELD(ImpulseSequenceBreakLengthMin), FIELD(ImpulseSequenceBreakLengthMax),
+                FIELD(ImpulseSequenceBreakLengthMaximum));
 }
 
 void ImpulseSchedule::CopySchedule(const ImpulseSchedule& source) {
@@ -37,7 +38,8 @@ void ImpulseSchedule::BeginRun() {
 void ImpulseSchedule::DrawSequence() {
     m_Run.ImpulseSequenceLimit = platform::Rng().Range(ImpulseSequenceLimitMin, ImpulseSequenceLimitMax);
     m_Run.ImpulseSequenceLimitCounter = 0;
-    m_Run.ImpulseSequenceBreakLength = platform::Rng().Range(ImpulseSequenceBreakLengthMin, ImpulseSequenceBreakLengthMax);
+    m_Run.ImpulseSequenceBreakLength =
+        platform::Rng().Range(ImpulseSequenceBreakLengthMin, ImpulseSequenceBreakLengthMax);
     m_Run.ImpulseSequenceBreakLengthTimer = 0;
 }
 

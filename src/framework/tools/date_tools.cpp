@@ -22,7 +22,9 @@ constexpr CultureFormat kCultureFormats[] = {
     {"tr-TR", "d.MM.yyyy HH:mm:ss"},  {"zh-CN", "yyyy/M/d H:mm:ss"},
 };
 
-platform::TimeSpan FiniteSpan(float seconds) { return platform::TimeSpan::FromSeconds(std::isfinite(seconds) ? seconds : 0); }
+platform::TimeSpan FiniteSpan(float seconds) {
+    return platform::TimeSpan::FromSeconds(std::isfinite(seconds) ? seconds : 0);
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ std::int64_t DateTimeToSeconds(int year, int month, int day, int hour, int minut
     return platform::DateTime(year, month, day, hour, minutes, seconds).Ticks() / platform::kTicksPerSecond;
 }
 
-std::string SecondsToString(std::int64_t seconds, std::string_view format) { return SecondsToDateTime(seconds).Format(format); }
+std::string SecondsToString(std::int64_t seconds, std::string_view format) {
+    return SecondsToDateTime(seconds).Format(format);
+}
 
 std::string LocalizeDateTime(std::string_view key, platform::DateTime datetime) {
     const auto culture = std::ranges::find(kCultureFormats, key, &CultureFormat::Key);
@@ -49,7 +53,8 @@ int TimeToSeconds(float seconds) { return platform::FloorToInt(std::fmod(seconds
 
 std::string FormatTime(float seconds) {
     const platform::TimeSpan span = FiniteSpan(seconds);
-    return platform::FormatInt(span.Hours(), 2) + "h:" + platform::FormatInt(span.Minutes(), 2) + "m:" + platform::FormatInt(span.Seconds(), 2) + "s";
+    return platform::FormatInt(span.Hours(), 2) + "h:" + platform::FormatInt(span.Minutes(), 2) +
+           "m:" + platform::FormatInt(span.Seconds(), 2) + "s";
 }
 
 std::string FormatTimeDetailed(float seconds) {

@@ -57,12 +57,8 @@ std::string HSBColor::ToString() const {
 
 void HSBColor::Test() {
     const std::pair<const char*, Color> samples[] = {
-        {"red: ", Color::Red()},
-        {"green: ", Color::Green()},
-        {"blue: ", Color::Blue()},
-        {"grey: ", Color::Gray()},
-        {"white: ", Color::White()},
-        {"0.4, 1f, 0.84: ", Color(0.4f, 1, 0.84f)},
+        {"red: ", Color::Red()},   {"green: ", Color::Green()}, {"blue: ", Color::Blue()},
+        {"grey: ", Color::Gray()}, {"white: ", Color::White()}, {"0.4, 1f, 0.84: ", Color(0.4f, 1, 0.84f)},
     };
     for (const auto& [label, color] : samples) platform::Log(label + FromColor(color).ToString());
 

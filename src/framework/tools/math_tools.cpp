@@ -39,7 +39,9 @@ float NormalizePeak(float value, float min, float max) {
     return value == mid ? 1 : 0;
 }
 
-float NormalizePeak(float value, float min, float max, float pow) { return std::pow(NormalizePeak(value, min, max), pow); }
+float NormalizePeak(float value, float min, float max, float pow) {
+    return std::pow(NormalizePeak(value, min, max), pow);
+}
 
 float NormalizeRange(float value, float min, float max, float fade) {
     const float plateau_start = min + fade;
@@ -49,7 +51,9 @@ float NormalizeRange(float value, float min, float max, float fade) {
     return value >= plateau_start && value <= plateau_end ? 1 : 0;
 }
 
-float FixedPercent(float value) { return static_cast<float>(std::nearbyint(platform::Clamp(value, 0, 100) * 100.0) / 100); }
+float FixedPercent(float value) {
+    return static_cast<float>(std::nearbyint(platform::Clamp(value, 0, 100) * 100.0) / 100);
+}
 
 float NormalizeAngle(float angle) {
     if (!std::isfinite(angle)) return 0;
@@ -64,7 +68,8 @@ float NormalizeAngleInDegree(float angle) {
 
 float ClampAngle180(float angle, float min, float max) {
     const bool near_zero = angle < 90 || angle > 270;
-    return UnsignedAngle(near_zero ? platform::Clamp(SignedAngle(angle), SignedAngle(min), SignedAngle(max)) : platform::Clamp(angle, min, max));
+    return UnsignedAngle(near_zero ? platform::Clamp(SignedAngle(angle), SignedAngle(min), SignedAngle(max))
+                                   : platform::Clamp(angle, min, max));
 }
 
 float ClampAngle360(float angle, float min, float max) { return platform::Clamp(NormalizeAngle(angle), min, max); }
@@ -79,9 +84,13 @@ float ClampAngle(float angle, float min, float max) {
 
 Vec3 EulerToSigned(const Vec3& euler) { return {SignedAngle(euler.x), SignedAngle(euler.y), SignedAngle(euler.z)}; }
 
-Vec3 SignedToEuler(const Vec3& angles) { return {UnsignedAngle(angles.x), UnsignedAngle(angles.y), UnsignedAngle(angles.z)}; }
+Vec3 SignedToEuler(const Vec3& angles) {
+    return {UnsignedAngle(angles.x), UnsignedAngle(angles.y), UnsignedAngle(angles.z)};
+}
 
-Vec3 ClampSignedEuler(const Vec3& euler, const Vec3& min, const Vec3& max) { return Min(Max(euler, Min(min, max)), Max(min, max)); }
+Vec3 ClampSignedEuler(const Vec3& euler, const Vec3& min, const Vec3& max) {
+    return Min(Max(euler, Min(min, max)), Max(min, max));
+}
 
 Vec3 ClampEuler(const Vec3& euler, const Vec3& min, const Vec3& max) {
     return SignedToEuler(ClampSignedEuler(EulerToSigned(euler), EulerToSigned(min), EulerToSigned(max)));

@@ -54,9 +54,13 @@ ObjectRelations::ObjectRelations(SceneObject* origin, SceneObject* target) : Ori
     GetDirection();
 }
 
-Vec3 ObjectRelations::GetOriginPosition() const { return m_OriginPosition = Origin ? Origin->GetTransform().Position() : Vec3::Zero(); }
+Vec3 ObjectRelations::GetOriginPosition() const {
+    return m_OriginPosition = Origin ? Origin->GetTransform().Position() : Vec3::Zero();
+}
 
-Vec3 ObjectRelations::GetTargetPosition() const { return m_TargetPosition = Target ? Target->GetTransform().Position() : Vec3::Zero(); }
+Vec3 ObjectRelations::GetTargetPosition() const {
+    return m_TargetPosition = Target ? Target->GetTransform().Position() : Vec3::Zero();
+}
 
 bool ObjectRelations::IsValid() const {
     const Vec3 origin = GetOriginPosition();
@@ -64,12 +68,18 @@ bool ObjectRelations::IsValid() const {
     return origin != Vec3::Zero() && target != Vec3::Zero() && origin != target;
 }
 
-Vec3 ObjectRelations::GetHeading() const { return m_Heading = IsValid() ? TargetPosition() - OriginPosition() : Vec3::Zero(); }
+Vec3 ObjectRelations::GetHeading() const {
+    return m_Heading = IsValid() ? TargetPosition() - OriginPosition() : Vec3::Zero();
+}
 
 float ObjectRelations::GetDistance() const { return m_Distance = IsValid() ? GetHeading().Length() : 0; }
 
-Vec3 ObjectRelations::GetDirection() const { return m_Direction = IsValid() ? GetHeading() / GetDistance() : Vec3::Zero(); }
+Vec3 ObjectRelations::GetDirection() const {
+    return m_Direction = IsValid() ? GetHeading() / GetDistance() : Vec3::Zero();
+}
 
-bool ObjectRelations::InRange(float distance) const { return IsValid() && GetHeading().LengthSquared() < distance * distance; }
+bool ObjectRelations::InRange(float distance) const {
+    return IsValid() && GetHeading().LengthSquared() < distance * distance;
+}
 
 }  // namespace Vorn::World::inline Utilities

@@ -20,9 +20,13 @@ float TerrainLevelAt(const Vec3& position) {
 
 }  // namespace
 
-float GetDistance(const Vec3& a, const Vec3& b, bool ignore_level) { return ignore_level ? GetOverGroundDistance(a, b) : Distance(a, b); }
+float GetDistance(const Vec3& a, const Vec3& b, bool ignore_level) {
+    return ignore_level ? GetOverGroundDistance(a, b) : Distance(a, b);
+}
 
-bool PositionReached(const Vec3& a, const Vec3& b, float distance, bool ignore_level) { return GetDistance(a, b, ignore_level) <= distance; }
+bool PositionReached(const Vec3& a, const Vec3& b, float distance, bool ignore_level) {
+    return GetDistance(a, b, ignore_level) <= distance;
+}
 
 Vec3 Direction(const Vec3& heading) { return heading == Vec3::Zero() ? Vec3::Zero() : heading / heading.Length(); }
 
@@ -30,9 +34,13 @@ float GetVectorAngleInDegree(const Vec3& vector) { return std::atan2(vector.x, v
 
 float GetNormalizedVectorAngle(const Vec3& vector) { return MathTools::NormalizeAngle(GetVectorAngleInDegree(vector)); }
 
-float DirectionAngle(const Vec3& forward, const Vec3& direction) { return MathTools::SignedVectorAngle(forward, direction) / 180; }
+float DirectionAngle(const Vec3& forward, const Vec3& direction) {
+    return MathTools::SignedVectorAngle(forward, direction) / 180;
+}
 
-float DirectionAngle(const Vec3& forward, const Vec3& up, const Vec3& heading) { return Dot(Cross(forward, heading), up); }
+float DirectionAngle(const Vec3& forward, const Vec3& up, const Vec3& heading) {
+    return Dot(Cross(forward, heading), up);
+}
 
 float DirectionAngleExt(const Vec3& forward, const Vec3& up, const Vec3& heading) {
     const float turn = DirectionAngle(forward, up, heading);
@@ -50,9 +58,13 @@ float GetSignedDirectionAngle(const Transform* transform, const Vec3& position) 
     return MathTools::SignedAngle(MathTools::NormalizeAngle(angle));
 }
 
-float GetPositionAngle(const Transform* transform, const Vec3& position) { return GetNormalizedVectorAngle(FixInverseTransformPoint(transform, position)); }
+float GetPositionAngle(const Transform* transform, const Vec3& position) {
+    return GetNormalizedVectorAngle(FixInverseTransformPoint(transform, position));
+}
 
-float LevelDeviation(const Transform* transform, const Vec3& position) { return transform ? transform->Position().y - position.y : 0; }
+float LevelDeviation(const Transform* transform, const Vec3& position) {
+    return transform ? transform->Position().y - position.y : 0;
+}
 
 float CourseDeviation(const Quat& origin, const Quat& target) {
     return std::abs(MathTools::SignedAngle((origin.Inverse() * target).EulerAngles().y));
@@ -101,9 +113,13 @@ Vec3 GetRandomRectPosition(const Vec3& origin, const Vec3& size, bool centered) 
     return origin + Vec3(x, y, z);
 }
 
-Vec3 GetRandomRectPosition(const Vec3& origin, float x, float z, bool centered) { return GetRandomRectPosition(origin, Vec3(x, 0, z), centered); }
+Vec3 GetRandomRectPosition(const Vec3& origin, float x, float z, bool centered) {
+    return GetRandomRectPosition(origin, Vec3(x, 0, z), centered);
+}
 
-Vec3 GetRandomRectPosition(float x, float z, bool centered) { return GetRandomRectPosition(Vec3::Zero(), x, z, centered); }
+Vec3 GetRandomRectPosition(float x, float z, bool centered) {
+    return GetRandomRectPosition(Vec3::Zero(), x, z, centered);
+}
 
 Vec3 GetRandomRectPosition(const Transform* transform, const Vec3& size) {
     return FixTransformPoint(transform, GetRandomRectPosition(Vec3::Zero(), size, true));
@@ -114,9 +130,13 @@ Vec3 GetRandomPosition(const Vec3& position, float radius) {
     return GetRandomCirclePosition(position, radius).WithY(GetGroundLevel(position));
 }
 
-Vec3 RotatePointAroundPivot(const Vec3& pivot, const Vec3& point, const Vec3& angles) { return Quat::Euler(angles) * (point - pivot) + pivot; }
+Vec3 RotatePointAroundPivot(const Vec3& pivot, const Vec3& point, const Vec3& angles) {
+    return Quat::Euler(angles) * (point - pivot) + pivot;
+}
 
-Vec3 RotatePointAroundPivot(const Vec3& pivot, const Vec3& point, float angle) { return RotatePointAroundPivot(pivot, point, Vec3(0, angle, 0)); }
+Vec3 RotatePointAroundPivot(const Vec3& pivot, const Vec3& point, float angle) {
+    return RotatePointAroundPivot(pivot, point, Vec3(0, angle, 0));
+}
 
 std::vector<Vec3>& RotatePointAroundPivot(const Vec3& pivot, std::vector<Vec3>& points, float angle) {
     for (Vec3& point : points) point = RotatePointAroundPivot(pivot, point, angle);
@@ -140,10 +160,12 @@ Vec3 FixInverseTransformPoint(const Transform* transform, const Vec3& point) {
 }
 
 float GetGroundLevel(const Vec3& position, float min_offset, float max_offset, float base_offset) {
-    return GetGroundLevel(position, GroundCheckType::RAYCAST, platform::kDefaultRayLayers, min_offset, max_offset, base_offset);
+    return GetGroundLevel(position, GroundCheckType::RAYCAST, platform::kDefaultRayLayers, min_offset, max_offset,
+                          base_offset);
 }
 
-float GetGroundLevel(const Vec3& position, GroundCheckType type, platform::LayerMask mask, float min_offset, float max_offset, float base_offset) {
+float GetGroundLevel(const Vec3& position, GroundCheckType type, platform::LayerMask mask, float min_offset,
+                     float max_offset, float base_offset) {
     if (type == GroundCheckType::NONE) return position.y;
     if (type == GroundCheckType::RAYCAST) {
         const platform::TriggerMode triggers = WorldManager::TriggerInteraction();

@@ -17,7 +17,8 @@ namespace {
 Vec3 ClosestPointOnBox(const platform::BoxCollider& box, const Vec3& position) {
     const Transform& frame = box.GetTransform();
     const Vec3 half = box.Size() / 2;
-    Vec3 point = platform::Bounds{Vec3::Zero(), half}.ClosestPoint(frame.InverseTransformPoint(position) - box.Center());
+    Vec3 point =
+        platform::Bounds{Vec3::Zero(), half}.ClosestPoint(frame.InverseTransformPoint(position) - box.Center());
 
     const Vec3 to_face = Min(Abs(half - point), Abs(half + point));
     for (int axis = 0; axis < 3; ++axis) {
@@ -51,7 +52,8 @@ std::string MeshTextureName(const SceneObject& object) {
 
 Vec3 GetObjectSize(const SceneObject* object) {
     Vec3 size;
-    for (const auto* renderer : GetAllChildren<platform::Renderer>(object)) size = Max(size, renderer->WorldBounds().Size());
+    for (const auto* renderer : GetAllChildren<platform::Renderer>(object))
+        size = Max(size, renderer->WorldBounds().Size());
     return Identical(size, Vec3::Zero()) ? GetObjectSizeByTransforms(object) : size;
 }
 
@@ -71,7 +73,8 @@ Vec3 GetObjectSizeByTransforms(const SceneObject* object) {
 }
 
 Vec3 ClosestPointOnSurface(const platform::Collider* collider, const Vec3& position) {
-    if (const auto* box = dynamic_cast<const platform::BoxCollider*>(collider)) return ClosestPointOnBox(*box, position);
+    if (const auto* box = dynamic_cast<const platform::BoxCollider*>(collider))
+        return ClosestPointOnBox(*box, position);
     if (const auto* sphere = dynamic_cast<const platform::SphereCollider*>(collider)) {
         return ClosestPointOnSphere(*sphere, position);
     }
@@ -97,7 +100,8 @@ Vec3 FindCenterPoint(std::span<const Vec3> points) {
     return std::accumulate(points.begin(), points.end(), Vec3::Zero()) / static_cast<float>(points.size());
 }
 
-std::string GetGroundTextureName(const Vec3& position, platform::LayerMask mask, Ref<platform::Terrain>& terrain, std::shared_ptr<platform::TerrainData>& terrain_data, float offset) {
+std::string GetGroundTextureName(const Vec3& position, platform::LayerMask mask, Ref<platform::Terrain>& terrain,
+                                 std::shared_ptr<platform::TerrainData>& terrain_data, float offset) {
     if (!terrain) {
         terrain = platform::Terrain::Active();
         if (terrain) terrain_data = terrain->Data();

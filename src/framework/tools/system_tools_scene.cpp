@@ -114,7 +114,8 @@ platform::LayerMask GetLayerMask(std::span<const std::string> layers, platform::
     return cached != 0 && platform::IsPlaying() ? cached : NamesToMask(layers);
 }
 
-platform::LayerMask GetLayerMask(std::span<const std::string> layers, platform::LayerMask cached, platform::LayerMask fallback) {
+platform::LayerMask GetLayerMask(std::span<const std::string> layers, platform::LayerMask cached,
+                                 platform::LayerMask fallback) {
     const platform::LayerMask mask = GetLayerMask(layers, cached);
     return mask != 0 ? mask : fallback;
 }
@@ -125,11 +126,15 @@ platform::LayerMask NamesToMask(std::span<const std::string> names) {
     return mask;
 }
 
-bool IsInLayerMask(const SceneObject* object, platform::LayerMask mask) { return object && mask.Contains(object->Layer()); }
+bool IsInLayerMask(const SceneObject* object, platform::LayerMask mask) {
+    return object && mask.Contains(object->Layer());
+}
 
 bool IsInLayerMask(int layer, platform::LayerMask mask) { return mask.Contains(layer & (platform::kLayerCount - 1)); }
 
-bool IsInLayerMask(std::string_view name, platform::LayerMask mask) { return mask.Contains(platform::LayerFromName(name)); }
+bool IsInLayerMask(std::string_view name, platform::LayerMask mask) {
+    return mask.Contains(platform::LayerFromName(name));
+}
 
 }  // namespace SystemTools
 }  // namespace Vorn::World::inline Utilities

@@ -18,12 +18,14 @@ void Gizmos::DrawSphere(const Vec3& center, float radius) {
     AddSolid(Item::Kind::Sphere, center, Vec3::One() * 2 * radius);
 }
 
-void Gizmos::DrawDebugLine(const Vec3& from, const Vec3& to, Color color) {
-    if (Engine::Current().DrawsGizmos) m_Items.push_back({Item::Kind::Line, from, to, {}, color, Mat4::Identity()});
+void Gizmos::DrawDebugLine(const Vec3& from, const Vec3& to, Color color, float duration, bool depth_test) {
+    if (!Engine::Current().DrawsGizmos) return;
+    m_Items.push_back({Item::Kind::Line, from, to, {}, color, Mat4::Identity(), duration, depth_test});
 }
 
 void Gizmos::BeginFrame() {
-    m_Items.clear();
+    for (Item& item : m_Items) item.SecondsLeft -= FrameTime();
+    std::erase_if(m_Items, [](const Item& item) { return item.SecondsLeft <= 0; });
     Tint = Color::White();
     Matrix = Mat4::Identity();
 }

@@ -20,6 +20,8 @@ public:
         Vec3 Size;  ///< A sphere's is its diameter.
         Color Tint;
         Mat4 Matrix;
+        float SecondsLeft = 0;  ///< How long it outlasts its frame.
+        bool DepthTest = true;  ///< False shows it through whatever is in front.
     };
 
     // Everything drawn takes these two. Each frame starts with their defaults.
@@ -33,7 +35,8 @@ public:
     void DrawWireSphere(const Vec3& center, float radius);
     void DrawSphere(const Vec3& center, float radius);
     /// A line in the world from any hook, with a colour of its own. Kept only while the engine draws gizmos.
-    void DrawDebugLine(const Vec3& from, const Vec3& to, Color color = Color::White());
+    void DrawDebugLine(const Vec3& from, const Vec3& to, Color color = Color::White(), float duration = 0,
+                       bool depth_test = true);
 
     const std::vector<Item>& Items() const { return m_Items; }
 

@@ -8,7 +8,9 @@ namespace Vorn::World::inline Objects {
 
 void CorpseObject::Describe(platform::Type<CorpseObject>& type) {
     type.Extends<VornOwnerObject>();
-    type.Fields(FIELD(CorpseReferencePrefab), FIELD(CorpseRemovingDelay), FIELD(CorpseRemovingDelayMin), FIELD(CorpseRemovingDelayMax), FIELD(CorpseRemovingDelayMaximum), FIELD(UseCorpseScaling), FIELD(UseRandomDelay));
+    type.Fields(FIELD(CorpseReferencePrefab), FIELD(CorpseRemovingDelay), FIELD(CorpseRemovingDelayMin),
+                FIELD(CorpseRemovingDelayMax), FIELD(CorpseRemovingDelayMaximum), FIELD(UseCorpseScaling),
+                FIELD(UseRandomDelay));
 }
 
 void CorpseObject::Copy(const CorpseObject* source) {

@@ -16,7 +16,8 @@ void EntityStatusObject::Describe(platform::Type<EntityStatusObject>& type) {
     type.Extends<LifespanObject>();
     type.Fields(FIELD(MassMin), FIELD(MassMax), FIELD(MassMaximum), FIELD(m_Corpse), FIELD(m_Odour));
     type.Fields(FIELD(UseDamageTransfer), FIELD(DamageTransferMultiplier), FIELD(DamageTransferMultiplierMaximum));
-    type.Fields(FIELD(m_IsDestructible), FIELD(InitialDurabilityMin), FIELD(InitialDurabilityMax), FIELD(InitialDurabilityMaximum));
+    type.Fields(FIELD(m_IsDestructible), FIELD(InitialDurabilityMin), FIELD(InitialDurabilityMax),
+                FIELD(InitialDurabilityMaximum));
 }
 
 void EntityStatusObject::Copy(const EntityStatusObject* source) {
@@ -66,15 +67,21 @@ float EntityStatusObject::DurabilityInPercent() const {
     return m_InitialDurability > 0 ? FixedPercent(100 / m_InitialDurability * Durability()) : 100;
 }
 
-float EntityStatusObject::InitialDurabilityMultiplier() const { return m_InitialDurability > 0 ? 100 / m_InitialDurability : 1; }
+float EntityStatusObject::InitialDurabilityMultiplier() const {
+    return m_InitialDurability > 0 ? 100 / m_InitialDurability : 1;
+}
 
 void EntityStatusObject::SetInitialDurability(float durability) {
     m_InitialDurability = platform::Clamp(durability, InitialDurabilityMin, InitialDurabilityMax);
 }
 
-void EntityStatusObject::SetDurability(float durability) { m_Durability = platform::Clamp(durability, 0, m_InitialDurability); }
+void EntityStatusObject::SetDurability(float durability) {
+    m_Durability = platform::Clamp(durability, 0, m_InitialDurability);
+}
 
-void EntityStatusObject::UpdateDurabilityByPercent(float percent) { m_Durability = FixedPercent(percent) * m_InitialDurability / 100; }
+void EntityStatusObject::UpdateDurabilityByPercent(float percent) {
+    m_Durability = FixedPercent(percent) * m_InitialDurability / 100;
+}
 
 void EntityStatusObject::AddDamage(float damage) {
     if (IsDestructible()) m_Durability = std::max(m_Durability - damage, 0.0f);

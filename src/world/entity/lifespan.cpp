@@ -7,7 +7,8 @@ namespace Vorn::World::inline Objects {
 
 void LifespanObject::Describe(platform::Type<LifespanObject>& type) {
     type.Extends<VornOwnerObject>();
-    type.Fields(FIELD(LifespanType), FIELD(LifespanMin), FIELD(LifespanMax), FIELD(LifespanMaximum), FIELD(MaxAge), FIELD(MaxAgeMaximum));
+    type.Fields(FIELD(LifespanType), FIELD(LifespanMin), FIELD(LifespanMax), FIELD(LifespanMaximum), FIELD(MaxAge),
+                FIELD(MaxAgeMaximum));
 }
 
 void LifespanObject::Copy(const LifespanObject* source) {

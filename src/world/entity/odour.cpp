@@ -9,7 +9,8 @@ namespace Vorn::World::inline Objects {
 void OdourDataObject::Describe(platform::Type<OdourDataObject>& type) {
     type.Extends<VornDataObject>();
     type.Fields(FIELD(Type), FIELD(Intensity), FIELD(IntensityMax), FIELD(Range), FIELD(RangeMax));
-    type.Fields(FIELD(UseMarker), FIELD(MarkerMinInterval), FIELD(MarkerMaxInterval), FIELD(MarkerIntervalMax), FIELD(MarkerPrefab), FIELD(UseEffect), FIELD(EffectPrefab));
+    type.Fields(FIELD(UseMarker), FIELD(MarkerMinInterval), FIELD(MarkerMaxInterval), FIELD(MarkerIntervalMax),
+                FIELD(MarkerPrefab), FIELD(UseEffect), FIELD(EffectPrefab));
 }
 
 void OdourDataObject::Copy(const OdourDataObject* source) {
@@ -34,7 +35,13 @@ void OdourDataObject::SetOdour(const OdourContainer& odour) {
 }
 
 OdourContainer OdourDataObject::GetOdour() const {
-    return {.Type = Type, .Intensity = Intensity, .IntensityMax = IntensityMax, .Range = Range, .RangeMax = RangeMax, .UseMarker = UseMarker, .UseEffect = UseEffect};
+    return {.Type = Type,
+            .Intensity = Intensity,
+            .IntensityMax = IntensityMax,
+            .Range = Range,
+            .RangeMax = RangeMax,
+            .UseMarker = UseMarker,
+            .UseEffect = UseEffect};
 }
 
 float OdourObject::GetIntensityByDistance(float distance) const {

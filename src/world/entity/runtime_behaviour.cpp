@@ -7,7 +7,8 @@ namespace Vorn::World::inline Objects {
 
 void CullingOptionsObject::Describe(platform::Type<CullingOptionsObject>& type) {
     type.Extends<VornDataObject>();
-    type.Fields(FIELD(UseCullingConditions), FIELD(MainCameraDistanceMin), FIELD(MainCameraDistanceMax), FIELD(MainCameraDistanceMaximum));
+    type.Fields(FIELD(UseCullingConditions), FIELD(MainCameraDistanceMin), FIELD(MainCameraDistanceMax),
+                FIELD(MainCameraDistanceMaximum));
 }
 
 void CullingOptionsObject::Copy(const CullingOptionsObject* source) {
@@ -25,7 +26,8 @@ bool CullingOptionsObject::CheckCullingConditions(const Vec3& position) const {
     const Transform& eye = camera->GetTransform();
     const float ahead = Dot(position - eye.Position(), eye.Forward());
     const float aside = Dot(position - eye.Position(), eye.Right());
-    return ahead >= MainCameraDistanceMin && ahead <= MainCameraDistanceMax && std::abs(aside) <= std::abs(MainCameraDistanceMax);
+    return ahead >= MainCameraDistanceMin && ahead <= MainCameraDistanceMax &&
+           std::abs(aside) <= std::abs(MainCameraDistanceMax);
 }
 
 bool CullingOptionsObject::CheckCullingConditions(const SceneObject* object) const {
@@ -39,7 +41,8 @@ bool CullingOptionsObject::CheckCullingConditions(const platform::Component* com
 void EntityRuntimeBehaviourObject::Describe(platform::Type<EntityRuntimeBehaviourObject>& type) {
     type.Extends<VornOwnerObject>();
     type.Fields(FIELD(UseRemoveOnLost), FIELD(LostRemovingLevel), FIELD(LostRemovingLevelMaximum));
-    type.Fields(FIELD(UseDontDestroyOnLoad), FIELD(UseCoroutine), FIELD(UseRuntimeName), FIELD(RuntimeName), FIELD(UseHierarchyManagement), FIELD(m_CullingOptions));
+    type.Fields(FIELD(UseDontDestroyOnLoad), FIELD(UseCoroutine), FIELD(UseRuntimeName), FIELD(RuntimeName),
+                FIELD(UseHierarchyManagement), FIELD(m_CullingOptions));
 }
 
 void EntityRuntimeBehaviourObject::Copy(const EntityRuntimeBehaviourObject* source) {

@@ -22,7 +22,8 @@ void BehaviourEventInfo::Describe(platform::Type<BehaviourEventInfo>& type) {
     type.Fields(FIELD(ComponentName), FIELD(FunctionName), FIELD(ParameterType));
 }
 
-BehaviourEventInfo::BehaviourEventInfo(std::string component_name, std::string function_name, BehaviourEventParameterType type)
+BehaviourEventInfo::BehaviourEventInfo(std::string component_name, std::string function_name,
+                                       BehaviourEventParameterType type)
     : ComponentName(std::move(component_name)), FunctionName(std::move(function_name)), ParameterType(type) {}
 
 void BehaviourEventInfo::Copy(const BehaviourEventInfo* source) {
