@@ -16,8 +16,4 @@ enum class TargetType { UNDEFINED, HOME, OUTPOST, ESCORT, PATROL, WAYPOINT, INTE
 /// How a target or a spawn point finds its scene object.
 enum class TargetAccessType { OBJECT, NAME, TAG, TYPE };
 
-/// What moves a creature. INTERNAL writes to its transform.
-enum class MotionControlType { INTERNAL, NAVMESHAGENT, RIGIDBODY, CHARACTERCONTROLLER, CUSTOM };
-enum class BodyOrientationType { DEFAULT, BIPED, QUADRUPED, CRAWLER, GLIDER };
-
 }  // namespace Vorn::Creatures::inline EnumTypes

@@ -63,7 +63,8 @@ public:
     void UpdateStatusInfluences(const InfluenceObject* influences);
     void UpdateStatusInfluences(const InfluenceDataObject* data);
     /// `contact` names the creature's own collider that was touched.
-    void HandleEnvironmentCollider(const platform::Collider* collider, ColliderEventType kind, std::string_view contact);
+    void HandleEnvironmentCollider(const platform::Collider* collider, ColliderEventType kind,
+                                   std::string_view contact);
     void HandleVisibility(bool /*visible*/) {}
     /// Adds an interactor for each kind of creature and player in the register.
     void AutoDetectInteractors();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "creatures/enum_types.h"
+#include "creatures/motion/body_data.h"
+#include "creatures/motion/locomotion_data.h"
 #include "world/animation/animation_data.h"
 
 namespace Vorn::Creatures::inline Objects {

@@ -44,7 +44,8 @@ public:
     virtual void ApplyExperience(float value) { Status().AddExperience(value); }
     virtual void ApplyNosiness(float value) { Status().AddNosiness(value); }
     /// Pushes the creature's body straight away from `attacker_position`, whatever the direction says.
-    virtual void ApplyInfluence(const InfluenceDataObject* influence, const Vec3& influence_direction, const Vec3& attacker_position, SceneObject* attacker, float force);
+    virtual void ApplyInfluence(const InfluenceDataObject* influence, const Vec3& influence_direction,
+                                const Vec3& attacker_position, SceneObject* attacker, float force);
 
     void TriggerBehaviourRuleAudio();
     void TriggerBehaviourRuleEvent(int index);
@@ -53,7 +54,8 @@ public:
     virtual void DoCustomAnimation() { OnCustomAnimation(); }
     virtual void DoCustomAnimationUpdate() { OnCustomAnimationUpdate(); }
     virtual void DoBehaviourModeChanged(SceneObject* sender, BehaviourModeObject* mode, BehaviourModeObject* last);
-    virtual void DoBehaviourModeRuleChanged(SceneObject* sender, BehaviourModeRuleObject* rule, BehaviourModeRuleObject* last);
+    virtual void DoBehaviourModeRuleChanged(SceneObject* sender, BehaviourModeRuleObject* rule,
+                                            BehaviourModeRuleObject* last);
 
     void OnCollisionEnter(const platform::Collision& collision) override;
     void OnCollisionStay(const platform::Collision& collision) override;

@@ -30,7 +30,9 @@ public:
     void RemoveTarget(const VornCreatureEntity* entity);
     /// True for null, and never for this entity itself.
     bool TargetExists(const VornCreatureEntity* entity) const;
-    bool CompareTarget(const VornCreatureEntity* a, const VornCreatureEntity* b) const { return a && a == b && a != this; }
+    bool CompareTarget(const VornCreatureEntity* a, const VornCreatureEntity* b) const {
+        return a && a == b && a != this;
+    }
 
     void EnterZone(const std::string& name);
     void ExitZone(const std::string& name);

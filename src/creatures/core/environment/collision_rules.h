@@ -22,7 +22,7 @@ public:
     bool UseLayer = true;
     int Layer = 0;
     bool UseBodyPart = true;
-    std::string BodyPart;  ///< The creature's own collider; empty for triggers and controller hits.
+    std::string BodyPart;              ///< The creature's own collider; empty for triggers and controller hits.
     bool ForceInteraction = false;     ///< Has no effect.
     bool UseBehaviourModeKey = false;  ///< Has no effect: any key that is not empty is used.
     std::string BehaviourModeKey;

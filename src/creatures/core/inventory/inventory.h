@@ -81,7 +81,8 @@ public:
 
     /// Picks the object up: it is mounted, or else counted and removed from the world.
     bool Insert(SceneObject* item);
-    /// Answers what did not fit. A negative amount takes from the first slot of that name, and answers what was missing.
+    /// Answers what did not fit. A negative amount takes from the first slot of that name, and answers what was
+    /// missing.
     int Insert(std::string name, int amount);
     /// Takes what fits.
     void Insert(InventoryObject* other);

@@ -19,7 +19,9 @@ public:
     static void Describe(platform::Type<InventoryActionDataObject>& type);
 
     InventoryActionDataObject() = default;
-    explicit InventoryActionDataObject(const InventoryActionDataObject* source) : VornTimerObject(source) { Copy(source); }
+    explicit InventoryActionDataObject(const InventoryActionDataObject* source) : VornTimerObject(source) {
+        Copy(source);
+    }
 
     InventoryActionType Type = InventoryActionType::CollectActiveItem;
     std::string ItemName;

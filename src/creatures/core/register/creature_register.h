@@ -47,7 +47,8 @@ public:
     bool BreakAll() const { return m_BreakAll; }
     /// Puts every group but the players' on break, or ends that.
     void SetBreakAll(bool on_break);
-    void SendGroupMessage(ReferenceGroupObject* sender_group, SceneObject* sender, const BroadcastMessageDataObject* message);
+    void SendGroupMessage(ReferenceGroupObject* sender_group, SceneObject* sender,
+                          const BroadcastMessageDataObject* message);
 
     // Registration.
 
@@ -94,12 +95,17 @@ public:
     // nearest by tag or type.
 
     /// For a group of no entity type, falls back to the scene object of that name at any distance.
-    SceneObject* FindNearestTargetByName(const SceneObject* sender, std::string_view name, float distance, bool allow_child) const;
+    SceneObject* FindNearestTargetByName(const SceneObject* sender, std::string_view name, float distance,
+                                         bool allow_child) const;
     /// Falls back to any scene object with the tag, which may be the sender.
-    SceneObject* FindNearestTargetByTag(const SceneObject* sender, std::string_view tag, float range, bool allow_child) const;
-    SceneObject* FindNearestTargetByType(const SceneObject* sender, EntityClassType type, float range, bool allow_child) const;
-    std::optional<ObjectList> FindTargetsByName(const SceneObject* sender, std::string_view name, float distance, bool allow_child) const;
-    std::optional<ObjectList> FindTargetsByTag(const SceneObject* sender, std::string_view tag, float range, bool allow_child) const;
+    SceneObject* FindNearestTargetByTag(const SceneObject* sender, std::string_view tag, float range,
+                                        bool allow_child) const;
+    SceneObject* FindNearestTargetByType(const SceneObject* sender, EntityClassType type, float range,
+                                         bool allow_child) const;
+    std::optional<ObjectList> FindTargetsByName(const SceneObject* sender, std::string_view name, float distance,
+                                                bool allow_child) const;
+    std::optional<ObjectList> FindTargetsByTag(const SceneObject* sender, std::string_view tag, float range,
+                                               bool allow_child) const;
     ObjectList FindTargetsByType(const SceneObject* sender, EntityClassType type, float range, bool allow_child) const;
     // A member, or else any scene object.
     SceneObject* GetRandomTargetByName(std::string_view name) const;

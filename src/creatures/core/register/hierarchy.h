@@ -47,7 +47,9 @@ public:
     static const std::vector<EntityClassType>& EntityClassTypes();
 
     HierarchyGroupObject& HierarchyRootGroup() const { return *m_HierarchyRootGroup; }
-    void SetHierarchyRootGroup(std::shared_ptr<HierarchyGroupObject> group) { m_HierarchyRootGroup.Reset(std::move(group)); }
+    void SetHierarchyRootGroup(std::shared_ptr<HierarchyGroupObject> group) {
+        m_HierarchyRootGroup.Reset(std::move(group));
+    }
     const SettingsList<HierarchyGroupObject>& HierarchyGroups() const { return m_HierarchyGroups; }
     void SetHierarchyGroups(SettingsList<HierarchyGroupObject> groups) { m_HierarchyGroups = std::move(groups); }
 

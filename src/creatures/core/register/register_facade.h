@@ -17,17 +17,24 @@ public:
     static ReferenceGroupObject* Register(SceneObject* object);
     /// True without a register.
     static bool Deregister(SceneObject* object);
-    static void SendGroupMessage(ReferenceGroupObject* sender_group, SceneObject* sender, const BroadcastMessageDataObject* message);
+    static void SendGroupMessage(ReferenceGroupObject* sender_group, SceneObject* sender,
+                                 const BroadcastMessageDataObject* message);
 
     static SceneObject* GetRandomTargetByName(std::string_view name);
     static SceneObject* GetRandomTargetByTag(std::string_view tag);
 
-    static SceneObject* FindNearestTargetByName(const SceneObject* sender, std::string_view name, float distance, bool allow_child);
-    static SceneObject* FindNearestTargetByTag(const SceneObject* sender, std::string_view tag, float range, bool allow_child);
-    static SceneObject* FindNearestTargetByType(const SceneObject* sender, EntityClassType type, float range, bool allow_child);
-    static std::optional<ObjectList> FindTargetsByName(const SceneObject* sender, std::string_view name, float distance, bool allow_child);
-    static std::optional<ObjectList> FindTargetsByTag(const SceneObject* sender, std::string_view tag, float range, bool allow_child);
-    static std::optional<ObjectList> FindTargetsByType(const SceneObject* sender, EntityClassType type, float range, bool allow_child);
+    static SceneObject* FindNearestTargetByName(const SceneObject* sender, std::string_view name, float distance,
+                                                bool allow_child);
+    static SceneObject* FindNearestTargetByTag(const SceneObject* sender, std::string_view tag, float range,
+                                               bool allow_child);
+    static SceneObject* FindNearestTargetByType(const SceneObject* sender, EntityClassType type, float range,
+                                                bool allow_child);
+    static std::optional<ObjectList> FindTargetsByName(const SceneObject* sender, std::string_view name, float distance,
+                                                       bool allow_child);
+    static std::optional<ObjectList> FindTargetsByTag(const SceneObject* sender, std::string_view tag, float range,
+                                                      bool allow_child);
+    static std::optional<ObjectList> FindTargetsByType(const SceneObject* sender, EntityClassType type, float range,
+                                                       bool allow_child);
 
     static SceneObject* GetReferenceGameObjectByName(std::string_view name);
     static SceneObject* GetReferenceGameObjectByTag(std::string_view tag);
