@@ -63,8 +63,10 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class Dynamics;
     friend class SimulatedBody;
 
+    void Halt();
     float UsableMass() const;
     bool Accepts(Vec3 push) const;
 
