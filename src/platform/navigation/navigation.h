@@ -58,6 +58,7 @@ private:
 
     /// Null for a scene without walkable ground.
     Crowd* BakedCrowd();
+    void DisbandCrowd();
 
     std::vector<NavAgent*> m_Agents;
     std::unique_ptr<NavMesh> m_Mesh;

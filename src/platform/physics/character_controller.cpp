@@ -145,7 +145,8 @@ private:
 
     void Record(const CharacterContact& contact, bool& flag) {
         flag = true;
-        if (std::ranges::count(Contacts, contact.Other.Get(), &CharacterContact::Other) == 0) Contacts.push_back(contact);
+        const auto is_same = [&](const CharacterContact& each) { return each.Other == contact.Other; };
+        if (std::ranges::none_of(Contacts, is_same)) Contacts.push_back(contact);
     }
 
     CapsuleShape m_Capsule;

@@ -60,14 +60,15 @@ public:
 private:
     /// Brings the colliders that a body may touch into the world.
     void Surround(SimulatedBody& body, int body_id, ColliderIndex& colliders, float step) {
-        std::vector<Collider*> neighbours = colliders.Collect(body.Reach(step), [body_id](const Collider& collider) {
+        const auto is_neighbour = [body_id](const Collider& collider) {
             const RigidBody* owner = collider.AttachedBody();
             return !collider.IsTrigger() && (!owner || owner->InstanceId() != body_id);
-        });
+        };
+        std::vector<int> neighbours;
         bool any_moved = false;
-        for (Collider* collider : neighbours) {
+        for (Collider* collider : colliders.Collect(body.Reach(step), is_neighbour)) {
+            const int id = neighbours.emplace_back(collider->InstanceId());
             if (IsFreeBody(collider->AttachedBody())) continue;
-            const int id = collider->InstanceId();
             bool& has_moved = m_ObstaclesInReach[id];
             has_moved |= m_Obstacles.try_emplace(id, m_World).first->second.Follow(*collider);
             any_moved |= has_moved;

@@ -127,6 +127,31 @@ bool BoxTouches(const BoxShape& box, const Triangle& triangle) {
 
 bool BoxTouches(const BoxShape& box, const CapsuleShape& capsule) { return NearestTo(box, capsule).Distance <= 0; }
 
+void AddFaces(std::vector<Triangle>& faces, const Triangle& triangle) { faces.push_back(triangle); }
+
+void AddFaces(std::vector<Triangle>& faces, const BoxShape& box) {
+    const auto half_edge = [&](int axis) {
+        Vec3 local;
+        local[axis % 3] = box.Extents[axis % 3];
+        return box.Rotation * local;
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {1.0f, -1.0f}) {
+            const Vec3 middle = box.Center + half_edge(axis) * side;
+            const Vec3 u = half_edge(axis + 1) * side;
+            const Vec3 v = half_edge(axis + 2);
+            faces.push_back({middle - u - v, middle + u - v, middle + u + v});
+            faces.push_back({middle - u - v, middle + u + v, middle - u + v});
+        }
+    }
+}
+
+void AddFaces(std::vector<Triangle>& faces, const CapsuleShape& capsule) {
+    const Vec3 axis = capsule.End - capsule.Start;
+    const Vec3 extents = Vec3::Up() * (axis.Length() / 2) + Vec3::One() * capsule.Radius;
+    AddFaces(faces, BoxShape{capsule.Start + axis / 2, Quat::FromToRotation(Vec3::Up(), axis), extents});
+}
+
 }  // namespace
 
 bool IsSound(const AnyShape& shape) {
@@ -172,6 +197,12 @@ bool Overlap(const AnyShape& a, const AnyShape& b) {
     bool touching = false;
     ForEachPiece(b, PieceBounds(*box), [&](const auto& piece) { touching = touching || BoxTouches(*box, piece); });
     return touching;
+}
+
+std::vector<Triangle> Triangulate(const AnyShape& shape) {
+    std::vector<Triangle> faces;
+    ForEachPiece(shape, BoundsOf(shape), [&](const auto& piece) { AddFaces(faces, piece); });
+    return faces;
 }
 
 }  // namespace platform

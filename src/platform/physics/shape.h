@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "platform/math/geometry.h"
 #include "platform/math/quat.h"
@@ -11,6 +12,7 @@
 namespace platform {
 
 class TerrainData;
+struct Triangle;
 
 /// Every point within `Radius` of a segment; a sphere when the two ends coincide.
 struct CapsuleShape {
@@ -62,5 +64,8 @@ std::optional<SurfacePoint> Sweep(const AnyShape& shape, const CapsuleShape& cap
 SurfacePoint Separation(const AnyShape& shape, const CapsuleShape& capsule);
 
 bool Overlap(const AnyShape& a, const AnyShape& b);
+
+/// The surface, facing outwards. A capsule gives the box around it.
+std::vector<Triangle> Triangulate(const AnyShape& shape);
 
 }  // namespace platform

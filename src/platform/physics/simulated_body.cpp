@@ -65,7 +65,7 @@ std::unique_ptr<btCollisionShape> BodyPart::MakeShape() const {
     if (!Heights && Size.y == 0) return std::make_unique<btSphereShape>(Size.x);
     if (!Heights) return std::make_unique<btCapsuleShape>(Size.x, Size.y);
 
-    auto ground = std::make_unique<btHeightfieldTerrainShape>(HeightResolution, HeightResolution, Heights, 0, 1, 1, false);
+    auto ground = std::make_unique<btHeightfieldTerrainShape>(HeightResolution, HeightResolution, Heights, 0.0f, 1.0f, 1, false);
     const auto cells = static_cast<float>(HeightResolution - 1);
     ground->setLocalScaling({Size.x / cells, Size.y, Size.z / cells});
     return ground;
@@ -224,7 +224,7 @@ int SimulatedBody::SlicesFor(float step) const {
     return Clamp(CeilToInt(m_VelocityBeforeStep.Length() * step / thinnest), 1, kMaxSlices);
 }
 
-void SimulatedBody::NoteNeighbours(std::vector<Collider*> neighbours, bool any_moved) {
+void SimulatedBody::NoteNeighbours(std::vector<int> neighbours, bool any_moved) {
     if (any_moved || neighbours != m_Neighbours) m_Body->activate();
     m_Neighbours = std::move(neighbours);
 }

@@ -84,7 +84,7 @@ public:
     /// How many slices the step needs so that the body skips through nothing.
     int SlicesFor(float step) const;
     /// Wakes the body when what lies around it has changed.
-    void NoteNeighbours(std::vector<Collider*> neighbours, bool any_moved);
+    void NoteNeighbours(std::vector<int> neighbours, bool any_moved);
 
 private:
     void LoadForm();
@@ -92,7 +92,7 @@ private:
     btTransform OwnerPose() const;
 
     RigidBody& m_Owner;
-    std::vector<Collider*> m_Neighbours;  ///< Only ever compared.
+    std::vector<int> m_Neighbours;  ///< Instance ids of colliders.
     float m_Mass = 0;
     Vec3 m_CenterOffset;  ///< From the transform to the centre of mass, along the transform's axes.
     Vec3 m_StoredPosition;
