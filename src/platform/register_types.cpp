@@ -3,6 +3,8 @@
 #include "platform/animation/animation_types.h"
 #include "platform/audio/audio_types.h"
 #include "platform/machines/state_machine.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/physics.h"
 #include "platform/render/render_types.h"
 #include "platform/scene/type_registry.h"
 #include "platform/services/register_types.h"
@@ -13,8 +15,9 @@ namespace platform {
 void RegisterTypes(TypeRegistry& registry) {
     RegisterAnimationTypes(registry);
     RegisterAudioTypes(registry);
+    RegisterNavigationTypes(registry);
+    RegisterPhysicsTypes(registry);
     RegisterRenderTypes(registry);
-    RegisterServiceTypes(registry);
     RegisterServiceTypes(registry);
     RegisterUiTypes(registry);
     registry.Add<StateMachine>();

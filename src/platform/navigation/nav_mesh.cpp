@@ -85,7 +85,8 @@ private:
         int width = 0;
         int length = 0;
         rcCalcGridSize(AsFloats(m_Min), AsFloats(m_Max), m_Cell, &width, &length);
-        if (!rcCreateHeightfield(&m_Context, *m_Solid, width, length, AsFloats(m_Min), AsFloats(m_Max), m_Cell, m_CellHeight)) {
+        if (!rcCreateHeightfield(&m_Context, *m_Solid, width, length, AsFloats(m_Min), AsFloats(m_Max), m_Cell,
+                                 m_CellHeight)) {
             return false;
         }
 
@@ -95,8 +96,8 @@ private:
         for (const AnyShape& shape : m_Scenery) {
             for (const Triangle& face : Triangulate(shape)) {
                 const unsigned char area = face.Normal().y >= walkable_rise ? RC_WALKABLE_AREA : RC_NULL_AREA;
-                rcRasterizeTriangle(&m_Context, AsFloats(face.A + sink), AsFloats(face.B + sink), AsFloats(face.C + sink),
-                                    area, *m_Solid, m_Climb);
+                rcRasterizeTriangle(&m_Context, AsFloats(face.A + sink), AsFloats(face.B + sink),
+                                    AsFloats(face.C + sink), area, *m_Solid, m_Climb);
             }
         }
         return true;
@@ -119,7 +120,8 @@ private:
         const Vec3 outline[] = {corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)};
         const float bottom = box.Center.y - box.Extents.y - m_CellHeight;
         const float top = box.Center.y + box.Extents.y - m_Settings.AgentHeight;
-        if (top > bottom) rcMarkConvexPolyArea(&m_Context, AsFloats(outline[0]), 4, bottom, top, RC_NULL_AREA, *m_Floors);
+        if (top > bottom)
+            rcMarkConvexPolyArea(&m_Context, AsFloats(outline[0]), 4, bottom, top, RC_NULL_AREA, *m_Floors);
     }
 
     bool BuildPolygons() {
@@ -128,7 +130,8 @@ private:
                rcBuildRegions(&m_Context, *m_Floors, 0, kSmallestIsland, kSmallestUnmergedRegion) &&
                rcBuildContours(&m_Context, *m_Floors, kOutlineError, kLongestEdge, *outlines) &&
                rcBuildPolyMesh(&m_Context, *outlines, DT_VERTS_PER_POLYGON, *m_Polygons) && m_Polygons->npolys > 0 &&
-               rcBuildPolyMeshDetail(&m_Context, *m_Polygons, *m_Floors, kHeightSampleSpacing * m_Cell, kHeightError, *m_Heights);
+               rcBuildPolyMeshDetail(&m_Context, *m_Polygons, *m_Floors, kHeightSampleSpacing * m_Cell, kHeightError,
+                                     *m_Heights);
     }
 
     dtNavMeshCreateParams DescribePolygons() {

@@ -56,7 +56,8 @@ Route::Outlook Route::LookAhead() {
     if (count == 0) return {Position()};
 
     const bool cuts_corner = count > 1 && ++m_LooksAhead % kLooksPerStraightening == 0;
-    if (cuts_corner) m_Corridor.optimizePathVisibility(AsFloats(corners[1]), kStraighteningRange, &m_Mesh.Query, &m_Mesh.Filter);
+    if (cuts_corner)
+        m_Corridor.optimizePathVisibility(AsFloats(corners[1]), kStraighteningRange, &m_Mesh.Query, &m_Mesh.Filter);
 
     Outlook outlook{corners[0], kInfinity, kinds[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION ? polygons[0] : 0};
     if (kinds[count - 1] & DT_STRAIGHTPATH_END) {
@@ -80,7 +81,8 @@ std::optional<Vec3> Route::PassLink(dtPolyRef link) {
     dtPolyRef passed[2];
     Vec3 start;
     Vec3 end;
-    const bool is_passed = m_Corridor.moveOverOffmeshConnection(link, passed, AsFloats(start), AsFloats(end), &m_Mesh.Query);
+    const bool is_passed =
+        m_Corridor.moveOverOffmeshConnection(link, passed, AsFloats(start), AsFloats(end), &m_Mesh.Query);
     return is_passed ? std::optional(end) : std::nullopt;
 }
 

@@ -49,7 +49,7 @@ private:
     NavAgent& m_Agent;
     Crowd* m_Crowd = nullptr;
     int m_Slot = -1;
-    std::optional<Route> m_Route;  ///< Present exactly while it is in the crowd.
+    std::optional<Route> m_Route;         ///< Present exactly while it is in the crowd.
     std::optional<Vec3> m_KnownPosition;  ///< Of the transform, when last looked at or written.
     std::optional<Vec3> m_Destination;
     std::optional<Vec3> m_PlannedFor;  ///< The destination at the route's last search.

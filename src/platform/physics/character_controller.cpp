@@ -95,7 +95,8 @@ private:
 
         std::optional<CharacterContact> first;
         for (Collider* other : m_Nearby) {
-            const auto at = Sweep(ColliderIndex::ShapeOf(*other), Capsule(), direction, distance, StartInside::BlockIfApproaching);
+            const auto at =
+                Sweep(ColliderIndex::ShapeOf(*other), Capsule(), direction, distance, StartInside::BlockIfApproaching);
             if (!at || (first && at->Distance >= distance)) continue;
             first = {other, *at, direction};
             distance = at->Distance;
@@ -155,7 +156,8 @@ private:
     float m_WalkableRise;  ///< The least y of the normal of a slope that can be climbed.
 };
 
-std::vector<Collider*> ObstaclesAround(const CharacterController& controller, const CapsuleShape& capsule, Vec3 motion) {
+std::vector<Collider*> ObstaclesAround(const CharacterController& controller, const CapsuleShape& capsule,
+                                       Vec3 motion) {
     Bounds area = BoundsOf(capsule);
     area.Extents += Vec3::One() * (motion.Length() + capsule.Radius);
     area.Extents.y += std::abs(controller.StepOffset) + motion.Length() * kSteepestDescent;
@@ -163,7 +165,8 @@ std::vector<Collider*> ObstaclesAround(const CharacterController& controller, co
     Physics& physics = Engine::State<Physics>();
     const LayerMask layers = physics.LayersTouching(controller.Object().Layer());
     return physics.Colliders().Collect(area, [&](const Collider& other) {
-        return !other.IsTrigger() && layers.Contains(other.Object().Layer()) && !other.Object().IsWithin(controller.Object());
+        return !other.IsTrigger() && layers.Contains(other.Object().Layer()) &&
+               !other.Object().IsWithin(controller.Object());
     });
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 // In the order of the phases.
 constexpr void (Component::*kTriggerHooks[])(Collider&) = {&Component::OnTriggerEnter, &Component::OnTriggerStay,
-                                                          &Component::OnTriggerExit};
+                                                           &Component::OnTriggerExit};
 constexpr void (Component::*kCollisionHooks[])(const Collision&) = {
     &Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit};
 

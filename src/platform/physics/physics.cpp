@@ -21,8 +21,8 @@ void NoteTriggerOverlaps(Physics& physics, Collider& trigger, ContactEvents& eve
     const auto sets_it_off = [&](Collider& other) {
         if (&other == &trigger || !layers.Contains(other.Object().Layer())) return false;
         // A character does not set off the triggers that it carries, nor a body its own.
-        const bool can_meet = other.As<CharacterController>() ? !trigger.Object().IsWithin(other.Object())
-                                                              : other.AttachedBody() != body;
+        const bool can_meet =
+            other.As<CharacterController>() ? !trigger.Object().IsWithin(other.Object()) : other.AttachedBody() != body;
         return can_meet && Overlap(shape, ColliderIndex::ShapeOf(other));
     };
     for (Collider* other : physics.Colliders().Collect(BoundsOf(shape), sets_it_off)) {
@@ -70,7 +70,8 @@ void PhysicsSettings::OnCreate() {
 }
 
 void RegisterPhysicsTypes(TypeRegistry& registry) {
-    registry.Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterController, Terrain, RigidBody, PhysicsSettings>();
+    registry
+        .Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterController, Terrain, RigidBody, PhysicsSettings>();
 }
 
 }  // namespace platform

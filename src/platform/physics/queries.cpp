@@ -36,7 +36,8 @@ bool IsEarlierHit(const RayHit& a, const RayHit& b) {
 }
 
 template <class Test>
-std::optional<RayHit> NearestHit(const Bounds& mover, Vec3 direction, float max_distance, QueryFilter filter, Test test) {
+std::optional<RayHit> NearestHit(const Bounds& mover, Vec3 direction, float max_distance, QueryFilter filter,
+                                 Test test) {
     std::optional<RayHit> nearest;
     Engine::State<Physics>().Colliders().VisitAlong(mover, direction, max_distance, [&](Collider& collider) {
         if (!filter.Accepts(collider)) return;

@@ -65,7 +65,8 @@ std::unique_ptr<btCollisionShape> BodyPart::MakeShape() const {
     if (!Heights && Size.y == 0) return std::make_unique<btSphereShape>(Size.x);
     if (!Heights) return std::make_unique<btCapsuleShape>(Size.x, Size.y);
 
-    auto ground = std::make_unique<btHeightfieldTerrainShape>(HeightResolution, HeightResolution, Heights, 0.0f, 1.0f, 1, false);
+    auto ground =
+        std::make_unique<btHeightfieldTerrainShape>(HeightResolution, HeightResolution, Heights, 0.0f, 1.0f, 1, false);
     const auto cells = static_cast<float>(HeightResolution - 1);
     ground->setLocalScaling({Size.x / cells, Size.y, Size.z / cells});
     return ground;
@@ -156,7 +157,8 @@ void SimulatedBody::LoadForm() {
     m_Children.clear();
     auto compound = std::make_unique<btCompoundShape>(false);
     for (const BodyPart& part : m_Parts) {
-        compound->addChildShape(ToBullet(part.Position, part.Rotation), m_Children.emplace_back(part.MakeShape()).get());
+        compound->addChildShape(ToBullet(part.Position, part.Rotation),
+                                m_Children.emplace_back(part.MakeShape()).get());
     }
     Enter(std::move(compound), m_Mass, OwnerPose(), layer);
     m_Body->setSleepingThresholds(kSleepSpeed, kSleepSpin);
@@ -174,7 +176,8 @@ void SimulatedBody::LoadMotion(Vec3 gravity, float step) {
         const Vec3 result = ClampLength(Scale(velocity, free_axes) * (1 - UsableShare(drag * step)), limit);
         return IsFinite(result) ? result : Vec3::Zero();
     };
-    const Vec3 velocity = settle(m_Owner.m_Velocity + m_Owner.m_Force * (step / m_Mass), free_moves, m_Owner.Drag, kTopSpeed);
+    const Vec3 velocity =
+        settle(m_Owner.m_Velocity + m_Owner.m_Force * (step / m_Mass), free_moves, m_Owner.Drag, kTopSpeed);
     const Vec3 spin = settle(m_Owner.m_AngularVelocity + twist * step, free_turns, m_Owner.AngularDrag, kTopSpin);
 
     const bool is_stirred = m_Owner.m_Force != Vec3::Zero() || m_Owner.m_Torque != Vec3::Zero() ||

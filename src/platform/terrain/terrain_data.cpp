@@ -104,7 +104,8 @@ Vec3 TerrainData::InterpolatedNormal(float u, float v) const {
         const Vec3 along_z = GridPoint(column, std::min(row + 1, last)) - GridPoint(column, std::max(row - 1, 0));
         return Vec3(-along_x.y / along_x.x, 1, -along_z.y / along_z.z);
     };
-    return Lerp(Lerp(corner(0, 0), corner(1, 0), x.Share), Lerp(corner(0, 1), corner(1, 1), x.Share), z.Share).Normalized();
+    return Lerp(Lerp(corner(0, 0), corner(1, 0), x.Share), Lerp(corner(0, 1), corner(1, 1), x.Share), z.Share)
+        .Normalized();
 }
 
 std::vector<float> TerrainData::WeightsAt(float u, float v) const {
@@ -126,7 +127,8 @@ Vec3 TerrainData::GridPoint(int column, int row) const {
 }
 
 std::pair<int, int> TerrainData::CellAt(Vec3 point) const {
-    return {GridPlace(point.x / m_Size.x, HeightResolution()).Cell, GridPlace(point.z / m_Size.z, HeightResolution()).Cell};
+    return {GridPlace(point.x / m_Size.x, HeightResolution()).Cell,
+            GridPlace(point.z / m_Size.z, HeightResolution()).Cell};
 }
 
 }  // namespace platform
