@@ -1,9 +1,15 @@
 #include "world/register_types.h"
 
 #include "framework/framework_types.h"
+#include "platform/scene/type_registry.h"
+#include "world/animation/world_animator.h"
+#include "world/environment/environment.h"
 
 namespace Vorn::World {
 
-void RegisterTypes(platform::TypeRegistry& registry) { RegisterFrameworkTypes(registry); }
+void RegisterTypes(platform::TypeRegistry& registry) {
+    RegisterFrameworkTypes(registry);
+    registry.Add<VornWorldAnimator, VornWorldEnvironment, Environment::VornEnvironment>();
+}
 
 }  // namespace Vorn::World

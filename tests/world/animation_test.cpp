@@ -82,7 +82,8 @@ protected:
 
     RuleDriver& LoadBindings(const std::string& bindings) {
         return LoadRule(R"({"Enabled": true, "InterfaceType": "ANIMATOR",
-                            "Animator": {"Type": "ADVANCED", "ApplyRootMotion": true, "Parameters": [)" + bindings + "]}}");
+                            "Animator": {"Type": "ADVANCED", "ApplyRootMotion": true, "Parameters": [)" +
+                        bindings + "]}}");
     }
 
     platform::Animator& ModelAnimator() { return Get<platform::Animator>("Model"); }
@@ -155,7 +156,8 @@ TEST_F(WorldAnimationTest, ATriggerWithoutIntervalFiresOncePerRun) {
 }
 
 TEST_F(WorldAnimationTest, DirectControlEntersTheStateAtARandomPointAndIsNeverStopped) {
-    RuleDriver& rule = LoadRule(R"({"Enabled": true, "InterfaceType": "ANIMATOR", "Animator": {"StateName": "walk", "Speed": 2}})");
+    RuleDriver& rule =
+        LoadRule(R"({"Enabled": true, "InterfaceType": "ANIMATOR", "Animator": {"StateName": "walk", "Speed": 2}})");
     ScriptDraws({0.4f});
     rule.Begin();
     rule.End();

@@ -26,7 +26,9 @@ protected:
         return box;
     }
     static SceneObject& Floor() { return Box({0, -0.5f, 0}, {100, 1, 100}, kFloorLayer); }
-    static SceneObject& Pond(float x, float z, float width, float length) { return Box({x, 0, z}, {width, 0.02f, length}, platform::kWaterLayer); }
+    static SceneObject& Pond(float x, float z, float width, float length) {
+        return Box({x, 0, z}, {width, 0.02f, length}, platform::kWaterLayer);
+    }
     static Vec3 PointAt(float degrees, float radius) { return Quat::Euler(0, degrees, 0) * Vec3::Forward() * radius; }
 
     Vec3 ScanGround(Vec3 goal = kGoal) { return m_Ground.Scan(&m_Body, goal, kGround, kWater, 0); }
@@ -36,7 +38,8 @@ protected:
     /// One frame of a creature's move.
     void WalkTowards(Vec3 position) {
         Step();
-        m_Body.SetRotation(RotateTowards(m_Body.Rotation(), Quat::LookRotation((position - m_Body.Position()).WithY(0)), 180 * kFrame));
+        m_Body.SetRotation(RotateTowards(m_Body.Rotation(), Quat::LookRotation((position - m_Body.Position()).WithY(0)),
+                                         180 * kFrame));
         m_Body.Translate(Vec3::Forward() * kSpeed * kFrame);
         PreventOverlap();
     }

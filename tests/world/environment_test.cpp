@@ -19,14 +19,16 @@ protected:
                  {"name": "Degrees", "components": {"Label": {}}},
                  {"name": "World", "components": {"VornEnvironment": {
                      "Display": {"UITextDateTime": "/Date", "UITextDay": "/Day", "UITemperatur": "/Degrees"},
-                     "Astronomy": {"SunLight": "/Sun", )" + clock + R"(}, "Weather": {)" + weather + "}}}}]");
+                     "Astronomy": {"SunLight": "/Sun", )" +
+             clock + R"(}, "Weather": {)" + weather + "}}}}]");
         return Get<VornEnvironment>("World");
     }
 
     /// A clock at real speed, at that hour of a day of March 2019.
     VornEnvironment& LoadMarch(int day, int hour, const std::string& weather = "") {
         return LoadWorld(R"("Enabled": true, "UseRealTime": true, "StartYear": 2019, "StartMonth": 3, "StartDay": )" +
-                             std::to_string(day) + R"(, "DaytimeInSeconds": )" + std::to_string(hour * 3600), weather);
+                             std::to_string(day) + R"(, "DaytimeInSeconds": )" + std::to_string(hour * 3600),
+                         weather);
     }
 
     /// Runs exactly that many physics steps in one frame.
@@ -79,7 +81,8 @@ TEST_F(EnvironmentTest, TheAfternoonSunMirrorsTheMorning) {
         Color Tint;
     };
     const Color night{0.45f, 0.505f, 1}, sunrise{1, 0.6f, 0}, day{1, 0.975f, 0.75f};
-    for (const Case each : {Case{0, 0.25f, night}, Case{3, 0.5625f, sunrise}, Case{12, 1.5f, day}, Case{21, 0.5625f, sunrise}}) {
+    for (const Case each :
+         {Case{0, 0.25f, night}, Case{3, 0.5625f, sunrise}, Case{12, 1.5f, day}, Case{21, 0.5625f, sunrise}}) {
         LoadMarch(14, each.Hour);
         Step();
         const auto& sun = Get<platform::Light>("Sun");

@@ -8,7 +8,8 @@ namespace {
 using SensoriaTest = SceneTest;
 
 TEST_F(SensoriaTest, TheEyeIsTheNamedChildOrElseAnOffsetThatIgnoresScale) {
-    Load(R"({"name": "Zombie", "rotation": [0, 90, 0], "scale": 2, "children": [{"name": "Eye", "position": [0, 1, 0]}]})");
+    Load(
+        R"({"name": "Zombie", "rotation": [0, 90, 0], "scale": 2, "children": [{"name": "Eye", "position": [0, 1, 0]}]})");
     const Vec3 by_offset{0.15f, 1.6f, 0};
     SensoriaObject senses;
     EXPECT_EQ(senses.VisualSensorPosition(), Vec3::Zero());

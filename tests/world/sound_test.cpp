@@ -19,7 +19,9 @@ protected:
     }
 
     /// The sound that was begun last; 0 in silence.
-    static std::uint64_t LastVoice(const platform::AudioSource* source) { return source->IsPlaying() ? source->Voices().back().Id : 0; }
+    static std::uint64_t LastVoice(const platform::AudioSource* source) {
+        return source->IsPlaying() ? source->Voices().back().Id : 0;
+    }
 
     VornWorldBehaviour& m_Owner = Make<VornWorldBehaviour>();
     const SoundClip m_Moan = platform::AudioClip::Silence("moan", 1);
