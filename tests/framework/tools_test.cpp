@@ -26,7 +26,8 @@ struct Figure {
 };
 
 void ExpectFigures(std::initializer_list<Figure> figures) {
-    for (const Figure& each : figures) EXPECT_NEAR(each.Actual, each.Expected, 1e-4f) << "row " << &each - figures.begin();
+    for (const Figure& each : figures)
+        EXPECT_NEAR(each.Actual, each.Expected, 1e-4f) << "row " << &each - figures.begin();
 }
 
 TEST(MathToolsTest, Normalises) {
@@ -194,7 +195,9 @@ TEST_F(SceneToolsTest, NamesTheHeaviestGroundTexture) {
              {"name": "Bare", "position": [20, 1, 20], "components": {"BoxCollider": {}, "MeshRenderer": {}}}])");
     Ref<platform::Terrain> terrain;
     std::shared_ptr<platform::TerrainData> data;
-    const auto texture_at = [&](Vec3 place) { return GetGroundTextureName(place, platform::kAllLayers, terrain, data, 3); };
+    const auto texture_at = [&](Vec3 place) {
+        return GetGroundTextureName(place, platform::kAllLayers, terrain, data, 3);
+    };
     EXPECT_EQ(texture_at({10, 0, 10}), "mud");
     EXPECT_EQ(texture_at({90, 0, 10}), "sand");
     EXPECT_EQ(texture_at({20, 0, 20}), "");
@@ -207,9 +210,9 @@ TEST_F(SceneToolsTest, FindsSurfacePointsOfOffsetColliders) {
              {"name": "Ball", "scale": 2, "components": {"SphereCollider": {"Center": [0, 3, 0], "Radius": 1}}},
              {"name": "Pill", "components": {"CapsuleCollider": {"Center": [0, 3, 0], "Height": 3}}}])");
     const std::tuple<const char*, Vec3, Vec3> cases[] = {
-        {"Box", {0.1f, 3, 0}, {0.5f, 3, 0}},     {"Box", {0, 3, -9}, {0, 3, -0.5f}},
+        {"Box", {0.1f, 3, 0}, {0.5f, 3, 0}},           {"Box", {0, 3, -9}, {0, 3, -0.5f}},
         {"Box", {0.25f, 3, 0.25f}, {0.25f, 3, 0.25f}}, {"Ball", {10, 6, 0}, {2, 6, 0}},
-        {"Pill", {5, 3.5f, 0}, {0.5f, 3.5f, 0}}, {"Pill", {0, 0, 0}, {0, 1.5f, 0}},
+        {"Pill", {5, 3.5f, 0}, {0.5f, 3.5f, 0}},       {"Pill", {0, 0, 0}, {0, 1.5f, 0}},
     };
     for (const auto& [name, from, surface] : cases) {
         EXPECT_TRUE(IsNear(ClosestPointOnSurface(&Get<platform::Collider>(name), from), surface)) << name;

@@ -36,12 +36,14 @@ protected:
     VornWorldEntity& Entity(std::string_view name) { return Get<VornWorldEntity>(name); }
 
     void Hit(std::string_view target, DamageTransferType transfer = DamageTransferType::Direct) {
-        VornWorldEntity::SendTargetDamage(&Find("Sender"), &Find(target), transfer, 10, "ApplyDamage", {}, DamageForceType::None, 0);
+        VornWorldEntity::SendTargetDamage(&Find("Sender"), &Find(target), transfer, 10, "ApplyDamage", {},
+                                          DamageForceType::None, 0);
     }
 
     /// Damage 10 and force 4.
     void Explode(SceneObject* target, const Vec3& point, float radius) {
-        VornWorldEntity::SendDamage(&Find("Sender"), target, DamageTransferType::Direct, 10, "ApplyDamage", point, DamageForceType::Explosion, 4, radius);
+        VornWorldEntity::SendDamage(&Find("Sender"), target, DamageTransferType::Direct, 10, "ApplyDamage", point,
+                                    DamageForceType::Explosion, 4, radius);
     }
 };
 
@@ -66,7 +68,8 @@ TEST_F(WorldEntityTest, TheListOfBehaviourEventsIsRebuiltEachTime) {
 
     std::vector<std::string> keys;
     for (const auto& event : Entity("Body").BehaviourEventsInChildren()) keys.push_back(event->Key());
-    EXPECT_THAT(keys, ElementsAre("Body.ApplyDamage", "Body.Destroy", "Body.Reset", "Arm.ApplyDamage", "Arm.Destroy", "Arm.Reset"));
+    EXPECT_THAT(keys, ElementsAre("Body.ApplyDamage", "Body.Destroy", "Body.Reset", "Arm.ApplyDamage", "Arm.Destroy",
+                                  "Arm.Reset"));
 }
 
 TEST_F(WorldEntityTest, ErrorsArePrintedOnlyWithDebugLogs) {
@@ -155,14 +158,21 @@ TEST_F(WorldEntityTest, TheTransferTypeAndTheHookDecideWhoIsHit) {
         float ListenerHears;
     };
     const Case cases[] = {
-        {Direct, false, 10, 0}, {Message, false, 10, 10}, {DirectOrMessage, false, 10, 10}, {DirectAndMessage, false, 20, 10},
-        {Direct, true, 0, 0},   {Message, true, 10, 10},  {DirectOrMessage, true, 0, 0},    {DirectAndMessage, true, 10, 10},
+        {Direct, false, 10, 0},
+        {Message, false, 10, 10},
+        {DirectOrMessage, false, 10, 10},
+        {DirectAndMessage, false, 20, 10},
+        {Direct, true, 0, 0},
+        {Message, true, 10, 10},
+        {DirectOrMessage, true, 0, 0},
+        {DirectAndMessage, true, 10, 10},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases);
         Load(R"([{"template": "entity", "name": "Sender"}, {"template": "entity", "name": "Entity"},
                  {"name": "Listener", "components": {"DamageListener": {}}, "children": [{"name": "Skin"}]}])");
-        EntityDamageConverter::HandleDamage() = {[](const DamageDelivery&) { return true; }, [&](const DamageDelivery&) { return each.HookTakesIt; }};
+        EntityDamageConverter::HandleDamage() = {[](const DamageDelivery&) { return true; },
+                                                 [&](const DamageDelivery&) { return each.HookTakesIt; }};
         for (const char* target : {"Entity", "Skin", "Sender"}) Hit(target, each.Transfer);
         EXPECT_EQ(Entity("Entity").Durability(), 100 - each.EntityLoses);
         EXPECT_EQ(Get<DamageListener>("Listener").Total, each.ListenerHears);
@@ -206,7 +216,8 @@ TEST_F(WorldEntityTest, AShotLandsWhereTheSenderFacesAndPushesAFreeBodyInsteadOf
         return false;
     });
     const auto shoot = [this](SceneObject* sender) {
-        VornWorldEntity::SendDamage(sender, &Find("Target"), DamageTransferType::Direct, 10, "", DamageForceType::Direction, 4, 0);
+        VornWorldEntity::SendDamage(sender, &Find("Target"), DamageTransferType::Direct, 10, "",
+                                    DamageForceType::Direction, 4, 0);
     };
     auto& body = Get<platform::RigidBody>("Target");
 

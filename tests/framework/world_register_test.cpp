@@ -132,7 +132,9 @@ TEST_F(WorldRegisterTest, AKeptRegisterCountsSceneLoadsWhileEnabled) {
     Load("[]");
     VornWorldRegister::Instance()->SetEnabled(false);
     Load("[]");
-    EXPECT_THAT(LogLines(), ElementsAre("<color=cyan>Info: LEVEL GELADEN : 1</color>", "<color=cyan>Info: LEVEL GELADEN : 2</color>", "<color=cyan>Info: LEVEL GELADEN : 3</color>"));
+    EXPECT_THAT(LogLines(), ElementsAre("<color=cyan>Info: LEVEL GELADEN : 1</color>",
+                                        "<color=cyan>Info: LEVEL GELADEN : 2</color>",
+                                        "<color=cyan>Info: LEVEL GELADEN : 3</color>"));
 }
 
 TEST_F(WorldRegisterTest, AnyOtherRegisterGoesWithItsScene) {
@@ -144,7 +146,8 @@ TEST_F(WorldRegisterTest, AnyOtherRegisterGoesWithItsScene) {
     Load("[]");
     EXPECT_EQ(WorldManager::TriggerInteraction(), platform::TriggerMode::UseGlobal);
     EXPECT_EQ(WorldManager::GroundLayer(), nullptr);
-    for (const int mask : {WorldManager::GroundLayerMask(), WorldManager::WaterLayerMask(), WorldManager::ObstacleLayerMask(), WorldManager::OverlapPreventionLayerMask()}) {
+    for (const int mask : {WorldManager::GroundLayerMask(), WorldManager::WaterLayerMask(),
+                           WorldManager::ObstacleLayerMask(), WorldManager::OverlapPreventionLayerMask()}) {
         EXPECT_EQ(mask, -5);
     }
 }
@@ -166,7 +169,8 @@ TEST_F(WorldRegisterTest, TheOverlapMaskTogglesGroundAndWaterAndAddsObstacles) {
 }
 
 TEST_F(WorldRegisterTest, CopiedOptionsAreEnabledAndKeepTheirTriggerMode) {
-    const RegisterOptionsObject copy(&LoadOptions(R"("TriggerInteraction": "Hit", "GroundLayer": {"Layers": ["Ground"]})"));
+    const RegisterOptionsObject copy(
+        &LoadOptions(R"("TriggerInteraction": "Hit", "GroundLayer": {"Layers": ["Ground"]})"));
     EXPECT_TRUE(copy.Enabled);
     EXPECT_EQ(copy.TriggerInteraction, platform::TriggerMode::Ignore);
     EXPECT_EQ(copy.GroundLayerMask(), kGround);

@@ -18,7 +18,9 @@ struct EventProbe : VornWorldBehaviour {
     static void Describe(platform::Type<EventProbe>& type) {
         type.Extends<VornWorldBehaviour>();
         type.Fields(FIELD(Events));
-        type.Methods(METHOD(Ping), METHOD(Again), METHOD(Forget), OVERLOAD(Take, float), OVERLOAD(Take, int), OVERLOAD(Take, bool), OVERLOAD(Take, const std::string&), METHOD(TakeObject), METHOD(TakeComponent), METHOD(TakeTransform));
+        type.Methods(METHOD(Ping), METHOD(Again), METHOD(Forget), OVERLOAD(Take, float), OVERLOAD(Take, int),
+                     OVERLOAD(Take, bool), OVERLOAD(Take, const std::string&), METHOD(TakeObject),
+                     METHOD(TakeComponent), METHOD(TakeTransform));
     }
 
     void Ping() { platform::Log(Object().Path()); }
@@ -52,7 +54,8 @@ protected:
     BehaviourEventsObject& LoadEvents(const std::string& events) {
         Load(R"([{"template": "probe", "name": "A"}, {"template": "probe", "name": "B"},
                  {"template": "probe", "name": "Owner",
-                  "components": {"EventProbe": {"Events": {"Enabled": true, "Events": [)" + events + "]}}}}]");
+                  "components": {"EventProbe": {"Events": {"Enabled": true, "Events": [)" +
+             events + "]}}}}]");
         return Owner()->Events;
     }
 
@@ -75,14 +78,21 @@ TEST_F(BehaviourEventsTest, EachParameterKindPassesItsOwnValue) {
     BehaviourEvent& event = events.Events()[0]->Event();
     using enum BehaviourEventParameterType;
     const std::pair<BehaviourEventParameterType, const char*> calls[] = {
-        {Float, "Take"}, {Integer, "Take"}, {String, "Take"}, {Boolean, "Take"}, {Sender, "TakeObject"}, {SenderComponent, "TakeComponent"}, {SenderTransform, "TakeTransform"},
+        {Float, "Take"},
+        {Integer, "Take"},
+        {String, "Take"},
+        {Boolean, "Take"},
+        {Sender, "TakeObject"},
+        {SenderComponent, "TakeComponent"},
+        {SenderTransform, "TakeTransform"},
     };
     for (const auto& [type, function] : calls) {
         event.ParameterType = type;
         event.FunctionName = function;
         events.TriggerAction(Owner(), &Find("A"), 0);
     }
-    EXPECT_THAT(LogLines(), ElementsAre("float 1.5", "int 7", "text", "true", "object Owner", "component Owner", "transform Owner"));
+    EXPECT_THAT(LogLines(), ElementsAre("float 1.5", "int 7", "text", "true", "object Owner", "component Owner",
+                                        "transform Owner"));
 }
 
 TEST_F(BehaviourEventsTest, TimedEventsGoOutOnTheirImpulsesAndEndEventsAtTheStop) {

@@ -11,11 +11,15 @@ using testing::ElementsAre;
 
 class EntityStatusTest : public SceneTest {
 protected:
-    EntityStatusTest() { ProvideFile("templates/remains.json", R"({"name": "Remains", "children": [{"name": "Arm"}]})"); }
+    EntityStatusTest() {
+        ProvideFile("templates/remains.json", R"({"name": "Remains", "children": [{"name": "Arm"}]})");
+    }
 
     EntityStatusObject& LoadStatus(const std::string& fields) {
-        Load(R"({"name": "Beast", "position": [1, 0, 0], "scale": 2, "children": [{"name": "Arm", "position": [0, 1, 0]}],
-                 "components": {"VornWorldEntity": {"Status": {)" + fields + "}}}}");
+        Load(
+            R"({"name": "Beast", "position": [1, 0, 0], "scale": 2, "children": [{"name": "Arm", "position": [0, 1, 0]}],
+                 "components": {"VornWorldEntity": {"Status": {)" +
+            fields + "}}}}");
         return Get<VornWorldEntity>("Beast").Status();
     }
 
@@ -58,7 +62,8 @@ TEST_F(EntityStatusTest, MassIsDrawnOnceAndStaysWithinItsBounds) {
 }
 
 TEST_F(EntityStatusTest, ACopyLeavesOutMassAndIsIndestructibleWhenTheSourceWasOff) {
-    EntityStatusObject copy(&LoadStatus(R"("MassMin": 5, "MaxAge": 9, "Odour": {"Range": 3}, "Corpse": {"Enabled": true})"));
+    EntityStatusObject copy(
+        &LoadStatus(R"("MassMin": 5, "MaxAge": 9, "Odour": {"Range": 3}, "Corpse": {"Enabled": true})"));
     EXPECT_EQ(copy.MassMin, 1);
     EXPECT_EQ(copy.MaxAge, 9);
     EXPECT_EQ(copy.Odour().Range, 3);
@@ -97,7 +102,8 @@ TEST_F(EntityStatusTest, ARevivedEntityIsRemovedOnceByItsNewLifespan) {
     LoadStatus(R"("LifespanType": "LIFESPAN", "LifespanMin": 10, "LifespanMax": 10)");
     auto& registry = Make<VornWorldRegister>();
     std::vector<float> removal_times;
-    registry.OnRemoveObject.Subscribe(registry, [&](SceneObject*, bool&) { removal_times.push_back(platform::GameTime()); });
+    registry.OnRemoveObject.Subscribe(registry,
+                                      [&](SceneObject*, bool&) { removal_times.push_back(platform::GameTime()); });
 
     Step(16, 0.25f);
     const float revival = platform::GameTime();
@@ -164,9 +170,11 @@ TEST_F(RuntimeBehaviourTest, TheCullingWindowIsABoxAroundTheCamerasView) {
 
     Load(R"({"name": "Eye", "tag": "MainCamera", "rotation": [0, 90, 0], "components": {"Camera": {}}})");
     const std::pair<Vec3, bool> cases[] = {
-        {{150, 900, -150}, true}, {{150, 0, -250}, false}, {{250, 0, 0}, false}, {{-90, 0, 0}, true}, {{-110, 0, 0}, false},
+        {{150, 900, -150}, true}, {{150, 0, -250}, false}, {{250, 0, 0}, false},
+        {{-90, 0, 0}, true},      {{-110, 0, 0}, false},
     };
-    for (const auto& [position, stays] : cases) EXPECT_EQ(culling.CheckCullingConditions(position), stays) << position.x;
+    for (const auto& [position, stays] : cases)
+        EXPECT_EQ(culling.CheckCullingConditions(position), stays) << position.x;
     culling.Enabled = false;
     culling.UseCullingConditions = true;
     EXPECT_TRUE(culling.CheckCullingConditions(Vec3(900, 0, 0)));
