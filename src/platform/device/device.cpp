@@ -1,0 +1,119 @@
+#include "platform/device/device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/device/gl_window.h"
+#include "platform/device/sound_output.h"
+#include "platform/device/texture_cache.h"
+#include "platform/device/world/camera_pass.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/services/screen_sleep.h"
+
+namespace platform {
+namespace {
+
+/// Holds the loop to 60 frames a second.
+class FramePacer {
+public:
+    /// Gives the seconds since it last returned.
+    float Wait() {
+        std::this_thread::sleep_until(m_Due);
+        const Timer::time_point now = Timer::now();
+        m_Due = std::max(m_Due + kFrame, now);
+        const std::chrono::duration<float> elapsed = now - std::exchange(m_Last, now);
+        return std::min(elapsed.count(), Clock::kLongestFrame);
+    }
+
+private:
+    using Timer = std::chrono::steady_clock;
+
+    static constexpr std::chrono::microseconds kFrame{16'667};
+
+    Timer::time_point m_Last = Timer::now();
+    Timer::time_point m_Due = m_Last + kFrame;
+};
+
+}  // namespace
+
+/// The window and everything that draws into it.
+struct Device::Picture {
+    static std::unique_ptr<Picture> Open(GlWindow::Mode mode, std::string& error) {
+        std::unique_ptr<GlWindow> window = GlWindow::Open(mode, ScreenWidth(), ScreenHeight(), error);
+        return std::unique_ptr<Picture>(window ? new Picture{std::move(window)} : nullptr);
+    }
+
+    void Draw() {
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        for (const Camera* camera : Camera::All()) {
+            Cameras.Draw(*camera);
+        }
+        IsDrawn = true;
+    }
+
+    std::unique_ptr<GlWindow> Window;
+    TextureCache Textures{};
+    CameraPass Cameras{Textures};
+    bool IsDrawn = false;
+};
+
+/// What only a run in front of a person has.
+struct Device::Player {
+    void TakeEvents() {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) Engine::Current().RequestQuit();
+        }
+    }
+
+    SDL_Window* Window;
+    SoundOutput Sound{};
+    FramePacer Pacer{};
+};
+
+Device::Device() = default;
+Device::~Device() = default;
+
+bool Device::Open(std::string& error) {
+    m_Picture = Picture::Open(GlWindow::Mode::OnScreen, error);
+    if (m_Picture) m_Player.reset(new Player{m_Picture->Window->Handle()});
+    return m_Picture != nullptr;
+}
+
+bool Device::DrawOffScreen(std::string& error) {
+    m_Picture = Picture::Open(GlWindow::Mode::OffScreen, error);
+    Present();
+    return m_Picture != nullptr;
+}
+
+float Device::NextFrame() {
+    SDL_Window* window = m_Player->Window;
+    if (m_Picture->IsDrawn) SDL_GL_SwapWindow(window);
+    const float seconds = m_Player->Pacer.Wait();
+
+    m_Player->TakeEvents();
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    SetScreenSize(width, height);
+    Engine::State<ScreenSleep>().KeepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    return seconds;
+}
+
+bool Device::SaveScreenshot(const std::string& file, std::string& error) const {
+    if (!m_Picture->IsDrawn) m_Picture->Draw();
+    return m_Picture->Window->SavePicture(file, error);
+}
+
+void Device::Present() {
+    if (m_Player) m_Player->Sound.Update();
+    if (m_Picture) m_Picture->Draw();
+}
+
+}  // namespace platform
