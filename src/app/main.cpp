@@ -3,11 +3,14 @@
 
 #include "app/options.h"
 #include "app/wiring.h"
+#include "platform/device/device.h"
+#include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scenes.h"
 
 namespace {
 
+using platform::Device;
 using platform::Engine;
 
 constexpr float kHeadlessFrame = 1.0f / 60;
@@ -37,13 +40,34 @@ bool StartGame(Engine& engine, const app::Options& options) {
     return Engine::State<platform::Scenes>().LoadNow(options.Scene);
 }
 
+bool OpenWindow() {
+    std::string error;
+    if (Engine::State<Device>().Open(error)) return true;
+    platform::LogError(error + "; use --headless to run without a window.");
+    return false;
+}
+
+bool SaveScreenshot(const app::Options& options) {
+    Device& device = Engine::State<Device>();
+    std::string error;
+    const bool has_picture = !options.Headless || device.DrawOffScreen(error);
+    if (has_picture && device.SaveScreenshot(options.Screenshot, error)) return true;
+    platform::LogError(error);
+    return false;
+}
+
 int Play(const app::Options& options) {
     Engine engine({options.ContentFolder, options.DataFolder, options.Seed, {}});
+    engine.DrawsGizmos = options.Gizmos;
+    platform::SetScreenSize(options.Size[0], options.Size[1]);
+    if (!options.Headless && !OpenWindow()) return EXIT_FAILURE;
     if (!StartGame(engine, options)) return EXIT_FAILURE;
 
     QuitOnInterrupt();
-    while (WantsAnotherFrame(engine, options)) engine.Step(kHeadlessFrame);
-    return EXIT_SUCCESS;
+    while (WantsAnotherFrame(engine, options)) {
+        engine.Step(options.Headless ? kHeadlessFrame : Engine::State<Device>().NextFrame());
+    }
+    return options.Screenshot.empty() || SaveScreenshot(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

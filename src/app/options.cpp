@@ -9,6 +9,9 @@
 namespace app {
 namespace {
 
+constexpr int kSmallestSide = 64;
+constexpr int kLargestSide = 8192;
+
 std::string CheckWebAddress(const std::string& address) {
     return address.starts_with("http://") || address.starts_with("https://") ? ""
                                                                              : "must begin with http:// or https://";
@@ -23,6 +26,14 @@ void DeclareOptions(CLI::App& parser, Options& options) {
         ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""));
     parser.add_option("--seed", options.Seed, "Seed of the random generator (default: a new one)")->type_name("N");
     parser.add_option("--scene", options.Scene, "The scene to begin with (default: the menu)")->type_name("NAME");
+    parser.add_option("--size", options.Size, "The picture's size in pixels (default: 1280x720)")
+        ->type_name("WxH")
+        ->delimiter('x')
+        ->check(CLI::Range(kSmallestSide, kLargestSide).description(""));
+    parser.add_option("--screenshot", options.Screenshot, "Save the last frame as a PNG, with --headless too")
+        ->type_name("FILE")
+        ->check(CheckNotEmpty);
+    parser.add_flag("--gizmos", options.Gizmos, "Show the components' debug drawing");
     parser.add_option("--content", options.ContentFolder, "Folder of scenes, templates and sounds")->type_name("DIR");
     parser.add_option("--data-dir", options.DataFolder, "Folder of the saved profile (default: the XDG data folder)")
         ->type_name("DIR")
