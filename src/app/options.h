@@ -15,7 +15,7 @@ struct Options {
     std::uint32_t Seed = 0;
     std::string Scene = "Demo1";
     std::array<int, 2> Size{1280, 720};  ///< Pixels.
-    std::string Screenshot;  ///< Empty saves none.
+    std::string Screenshot;              ///< Empty saves none.
     bool Gizmos = false;
     std::string ContentFolder;
     std::string DataFolder;

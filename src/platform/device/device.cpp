@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "platform/device/gl_window.h"
+#include "platform/device/input_mapper.h"
+#include "platform/device/interface_painter.h"
 #include "platform/device/sound_output.h"
 #include "platform/device/texture_cache.h"
 #include "platform/device/world/camera_pass.h"
@@ -53,14 +56,17 @@ struct Device::Picture {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         for (const Camera* camera : Camera::All()) {
+            Interface.DrawBelow(camera->Depth);
             Cameras.Draw(*camera);
         }
+        Interface.Draw();
         IsDrawn = true;
     }
 
     std::unique_ptr<GlWindow> Window;
     TextureCache Textures{};
     CameraPass Cameras{Textures};
+    InterfacePainter Interface{Textures};
     bool IsDrawn = false;
 };
 
@@ -69,10 +75,13 @@ struct Device::Player {
     void TakeEvents() {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) Engine::Current().RequestQuit();
+            Input.Handle(event);
         }
+        Input.Update();
     }
 
     SDL_Window* Window;
+    InputMapper Input{Window};
     SoundOutput Sound{};
     FramePacer Pacer{};
 };

@@ -60,7 +60,8 @@ void SoundOutput::Update() {
     if (!m_Context) return;
     const std::vector<Sound> sounds = LoudestSounds();
     std::erase_if(m_Channels, [&](const auto& entry) {
-        const bool has_ended = std::ranges::none_of(sounds, [&](const Sound& each) { return each.Voice->Id == entry.first; });
+        const bool has_ended =
+            std::ranges::none_of(sounds, [&](const Sound& each) { return each.Voice->Id == entry.first; });
         if (has_ended) alDeleteSources(1, &entry.second);
         return has_ended;
     });
@@ -77,7 +78,8 @@ std::vector<SoundOutput::Sound> SoundOutput::LoudestSounds() {
         const Vec3 offset = source->SpatialBlend > 0 ? source->GetTransform().Position() - ear : Vec3::Zero();
         for (const AudioSource::Voice& voice : source->Voices()) {
             const float gain = source->GainAt(ear) * voice.Volume;
-            if (gain >= kFaintestGain && source->Pitch > 0) sounds.push_back({source, &voice, gain, to_listener * offset});
+            if (gain >= kFaintestGain && source->Pitch > 0)
+                sounds.push_back({source, &voice, gain, to_listener * offset});
         }
     }
     std::ranges::stable_sort(sounds, std::ranges::greater(), &Sound::Gain);
@@ -104,8 +106,8 @@ ALuint SoundOutput::BufferOf(const std::shared_ptr<AudioClip>& clip) {
     if (!is_new) return entry->second;
     const std::vector<std::int16_t>& samples = clip->Samples();
     alGenBuffers(1, &entry->second);
-    alBufferData(entry->second, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(samples[0])),
-                 clip->SampleRate());
+    alBufferData(entry->second, AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(samples[0])), clip->SampleRate());
     return entry->second;
 }
 

@@ -66,15 +66,18 @@ void TerrainData::OnAfterRead(DataReader& reader) {
 void TerrainData::SetSize(Vec3 size) {
     if (!IsUsableTerrainSize(size)) return;
     m_Size = size;
+    ++m_Revision;
     Resized();
 }
 
 void TerrainData::SetHeightResolution(int resolution) {
+    ++m_Revision;
     resolution = Clamp(resolution, 2, kLargestHeightResolution);
     m_Heights = Grid<float>(resolution, resolution);
 }
 
 void TerrainData::SetHeights(const Grid<float>& heights, int first_row, int first_column) {
+    ++m_Revision;
     for (int row = 0; row < heights.Rows(); ++row) {
         for (int column = 0; column < heights.Columns(); ++column) {
             if (!m_Heights.Has(first_row + row, first_column + column)) continue;

@@ -98,11 +98,15 @@ public:
     /// Column and row of the nearest cell.
     std::pair<int, int> CellAt(Vec3 point) const;
 
+    /// Rises whenever the size or the heights are set.
+    int Revision() const { return m_Revision; }
+
     void OnAfterRead(DataReader& reader) override;
 
     Event<> Resized;
 
 private:
+    int m_Revision = 0;
     Vec3 m_Size{100, 10, 100};
     Grid<float> m_Heights{33, 33};
 };

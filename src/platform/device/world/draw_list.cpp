@@ -59,7 +59,8 @@ void TraceGizmo(const Gizmos::Item& gizmo, DrawLine draw) {
             point[(axis + 2) % 3] = is_cube ? Sign(std::sin(angle)) : std::sin(angle);
             return gizmo.From + Scale(point, gizmo.Size / 2);
         };
-        for (int i = 0; i < steps; ++i) is_cube ? draw(around(i, -1), around(i, 1)) : draw(around(i, 0), around(i + 1, 0));
+        for (int i = 0; i < steps; ++i)
+            is_cube ? draw(around(i, -1), around(i, 1)) : draw(around(i, 0), around(i + 1, 0));
     }
 }
 
@@ -134,7 +135,8 @@ void DrawList::AddParticles(const ParticleSystem& system, const View& view) {
         const float age = InverseLerp(0, particle.Lifetime, particle.Age);
         const float size = particle.Size * Lerp(1, system.Growth, age);
         const Placement place{particle.Position, {right * size, up * size, {}}};
-        Add(m_Blended, batch, Distance(view.Position, particle.Position), Coloured(place, Lerp(material.Tint, end_color, age), shader));
+        Add(m_Blended, batch, Distance(view.Position, particle.Position),
+            Coloured(place, Lerp(material.Tint, end_color, age), shader));
     }
 }
 
@@ -194,7 +196,8 @@ void DrawList::Draw(const std::vector<Entry>& entries, SurfacePainter& painter) 
 
         const bool is_two_sided = batch.Form == Shape::Quad || batch.Form == Shape::Plane;
         is_two_sided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
-        const GpuMesh& mesh = m_Meshes[Clamp(static_cast<int>(batch.Form), 0, kShapeCount - 1) * 2 + static_cast<int>(batch.Detail)];
+        const GpuMesh& mesh =
+            m_Meshes[Clamp(static_cast<int>(batch.Form), 0, kShapeCount - 1) * 2 + static_cast<int>(batch.Detail)];
         painter.Draw(mesh, batch.Picture, batch.UsesLamps, m_Run);
     }
 }

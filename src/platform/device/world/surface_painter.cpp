@@ -95,7 +95,9 @@ void main() {
 })";
 
 GlProgram BuildSurfaceProgram(bool is_textured, bool uses_lamps) {
-    const auto define = [](const std::string& name, bool on) { return "#define " + name + (on ? " true\n" : " false\n"); };
+    const auto define = [](const std::string& name, bool on) {
+        return "#define " + name + (on ? " true\n" : " false\n");
+    };
     const std::string defines = define("TEXTURED", is_textured) + define("LAMPS", uses_lamps) + "#define MOST_LAMPS " +
                                 std::to_string(View::kMostLamps) + "\n";
     return {defines + std::string(kSurfaceVertexShader), defines + std::string(kSurfaceFragmentShader)};
@@ -154,7 +156,8 @@ void SurfacePainter::SetView(const View& view) {
     }
 }
 
-void SurfacePainter::Draw(const GpuMesh& mesh, GLuint texture, bool uses_lamps, std::span<const SurfaceInstance> instances) {
+void SurfacePainter::Draw(const GpuMesh& mesh, GLuint texture, bool uses_lamps,
+                          std::span<const SurfaceInstance> instances) {
     const GlProgram& program = m_Programs[(texture ? 2 : 0) + (uses_lamps ? 1 : 0)];
     program.Use();
     program.Set("is_round", mesh.m_IsRound ? 1 : 0);
@@ -163,7 +166,8 @@ void SurfacePainter::Draw(const GpuMesh& mesh, GLuint texture, bool uses_lamps, 
     glVertexAttrib1f(kWeightLocation, 1);
     FillBuffer(GL_ARRAY_BUFFER, m_Instances, instances);
     DeclareAttributes(kInstanceLocation, {3, 3, 3, 3, 4, 4}, 1);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.m_IndexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(instances.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.m_IndexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "platform/device/texture_cache.h"
 #include "platform/device/world/view.h"
@@ -59,7 +60,7 @@ GpuMesh BuildLayer(Mesh ground, const TerrainData& data, std::size_t layer) {
 }  // namespace
 
 void TerrainPainter::Draw(const View& view, SurfacePainter& painter) {
-    std::erase_if(m_Coats, [](const auto& entry) { return entry.first.expired(); });
+    std::erase_if(m_Built, [](const auto& entry) { return entry.first.expired(); });
     glEnable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE);
     for (const Terrain* terrain : FindComponents<Terrain>()) {
@@ -75,11 +76,10 @@ void TerrainPainter::Draw(const View& view, SurfacePainter& painter) {
 }
 
 const std::vector<TerrainPainter::Coat>& TerrainPainter::CoatsOf(const std::shared_ptr<TerrainData>& data) {
-    const auto [entry, is_new] = m_Coats.try_emplace(data);
-    std::vector<Coat>& coats = entry->second;
-    if (is_new) data->Resized.Subscribe(*this, [&coats] { coats.clear(); });
-    if (coats.size() != std::max<std::size_t>(data->Layers.size(), 1)) coats = BuildCoats(*data);
-    return coats;
+    Built& built = m_Built[data];
+    const bool has_all_layers = built.Coats.size() == std::max<std::size_t>(data->Layers.size(), 1);
+    if (!has_all_layers || built.Revision != data->Revision()) built = {data->Revision(), BuildCoats(*data)};
+    return built.Coats;
 }
 
 std::vector<TerrainPainter::Coat> TerrainPainter::BuildCoats(const TerrainData& data) {

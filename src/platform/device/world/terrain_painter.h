@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/device/world/surface_painter.h"
-#include "platform/scene/ref.h"
 
 namespace platform {
 
@@ -13,7 +12,7 @@ class TerrainData;
 class TextureCache;
 
 /// Draws the ground of the scene's terrains, one painted layer over another.
-class TerrainPainter : public Referable {
+class TerrainPainter {
 public:
     explicit TerrainPainter(TextureCache& textures) : m_Textures(textures) {}
 
@@ -25,11 +24,16 @@ private:
         GLuint Picture;
     };
 
+    struct Built {
+        int Revision = 0;
+        std::vector<Coat> Coats;
+    };
+
     const std::vector<Coat>& CoatsOf(const std::shared_ptr<TerrainData>& data);
     std::vector<Coat> BuildCoats(const TerrainData& data);
 
     TextureCache& m_Textures;
-    std::map<std::weak_ptr<TerrainData>, std::vector<Coat>, std::owner_less<>> m_Coats;  ///< Empty when out of date.
+    std::map<std::weak_ptr<TerrainData>, Built, std::owner_less<>> m_Built;
 };
 
 }  // namespace platform
