@@ -32,4 +32,4 @@ add_dependencies(play_tests level_bundles)
 
 find_sources(bench_sources bench)
 add_executable(gravewatch-bench ${bench_sources})
-target_link_libraries(gravewatch-bench PRIVATE test_support app PkgConfig::Benchmark)
+target_link_libraries(gravewatch-bench PRIVATE test_support app PkgConfig::Benchmark PkgConfig::Bullet Recast)

@@ -31,6 +31,8 @@ public:
     Vec3 Velocity(int slot) { return FromFloats(m_Crowd.getAgent(slot)->vel); }
 
 private:
+    Vec3 YieldToNeighbours(const dtCrowdAgent& self, Vec3 velocity);
+
     NavMesh& m_Mesh;
     dtCrowd m_Crowd;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-// For the source files of this folder only.
+// For the source files of this folder, and the benchmark of the bare libraries.
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>

@@ -75,16 +75,15 @@ bool Walker::CanKeepRoute(int& spare_searches) {
 
 void Walker::Steer(float seconds) {
     if (!m_Route) return;
-    Vec3 wish;
+    m_Wish = Vec3::Zero();
     if (m_HasPath && !m_Agent.IsStopped()) {
         const Route::Outlook outlook = m_Route->LookAhead();
         const float link_reach = std::max(kLinkEntryDistance, m_Velocity.Length() * seconds);
         if (outlook.Link && LevelDistance(outlook.NextCorner, Feet()) < link_reach) return EnterLink(outlook.Link);
         if (outlook.Remaining < kArrivalDistance && m_Status == PathStatus::Complete) m_HasPath = false;
-        wish = WishedVelocity(outlook, seconds);
+        m_Wish = WishedVelocity(outlook, seconds);
     }
-    m_IsUnderWay = wish != Vec3::Zero();
-    m_Crowd->Steer(m_Slot, m_Agent, wish);
+    m_Crowd->Steer(m_Slot, m_Agent, m_Wish);
 }
 
 Vec3 Walker::WishedVelocity(const Route::Outlook& outlook, float seconds) const {
@@ -103,7 +102,7 @@ void Walker::Advance(float seconds) {
     const Vec3 feet = m_Crowd->Position(m_Slot);
     if (!Identical(feet, m_Route->Position())) m_Route->MoveStart(feet);
     m_Velocity = m_Crowd->Velocity(m_Slot);
-    WritePose(feet, m_IsUnderWay ? seconds : 0);
+    WritePose(feet, seconds);
 }
 
 void Walker::SetDestination(Vec3 destination) {
@@ -126,7 +125,7 @@ void Walker::CrossLink(float seconds) {
     m_Velocity = Vec3::Zero();
     if (!m_Agent.CrossesLinksItself || m_Agent.IsStopped() || !(m_Agent.Speed > 0)) return;
     const Vec3 feet = MoveTowards(Feet(), *m_LinkEnd, m_Agent.Speed * seconds);
-    m_Velocity = (feet - Feet()) / seconds;
+    m_Wish = m_Velocity = (feet - Feet()) / seconds;
     WritePose(feet, seconds);
     if (feet == *m_LinkEnd) CompleteLink();
 }
@@ -149,8 +148,8 @@ void Walker::WritePose(Vec3 feet, float turn_seconds) {
     Transform& transform = m_Agent.GetTransform();
     const Vec3 position = feet + Vec3::Up() * m_Agent.BaseOffset;
     const float max_turn = m_Agent.AngularSpeed * turn_seconds;
-    if (max_turn > 0 && m_Velocity.WithY(0).Length() > kSlowestTurningSpeed) {
-        const float heading = MoveTowardsAngle(HeadingOf(transform.Forward()), HeadingOf(m_Velocity), max_turn);
+    if (max_turn > 0 && m_Wish.WithY(0).Length() > kSlowestTurningSpeed) {
+        const float heading = MoveTowardsAngle(HeadingOf(transform.Forward()), HeadingOf(m_Wish), max_turn);
         transform.SetPose(position, Quat::AngleAxis(heading, Vec3::Up()));
     } else if (position != transform.Position()) {
         transform.SetPosition(position);

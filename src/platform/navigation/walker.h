@@ -54,11 +54,11 @@ private:
     std::optional<Vec3> m_Destination;
     std::optional<Vec3> m_PlannedFor;  ///< The destination at the route's last search.
     std::optional<Vec3> m_LinkEnd;
+    Vec3 m_Wish;  ///< The velocity it would have on its own. It faces this way, however it is jostled.
     Vec3 m_Velocity;
     PathStatus m_Status = PathStatus::Complete;
     bool m_IsPending = false;
     bool m_HasPath = false;
-    bool m_IsUnderWay = false;  ///< It wishes to move, as against being pushed.
 };
 
 }  // namespace platform
