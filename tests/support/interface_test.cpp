@@ -27,7 +27,7 @@ testing::AssertionResult InterfaceTest::CanReach(std::string_view path) {
     if (!widget) return testing::AssertionFailure() << object.Path() << " has no widget";
     if (!widget->IsUsable()) return testing::AssertionFailure() << object.Path() << " is switched off";
 
-    const platform::Placement place = PlacementOf(object);
+    const platform::CanvasPlace place = PlacementOf(object);
     const Vec2 pixel = place.Area.Center();
     if (!place.Clip.Contains(pixel)) return testing::AssertionFailure() << object.Path() << " is out of view";
     if (platform::EventSystem::WidgetAt(pixel) == widget) return testing::AssertionSuccess();

@@ -21,7 +21,7 @@ void TouchControl::Describe(Type<TouchControl>& type) {
     type.Fields(FIELD(Groups));
 }
 
-void TouchControl::Affect(Placement& place) const {
+void TouchControl::Affect(CanvasPlace& place) const {
     Widget::Affect(place);
     const TouchLayout* layout = Object().GetComponentInParents<TouchLayout>();
     if (!layout) return;

@@ -14,7 +14,7 @@ public:
 
     std::vector<std::string> Groups;
 
-    void Affect(Placement& place) const override;
+    void Affect(CanvasPlace& place) const override;
 
 protected:
     bool KeepsDrag() const override { return true; }

@@ -6,7 +6,7 @@ namespace platform {
 
 void Canvas::Describe(Type<Canvas>& type) { type.Fields(FIELD(Depth), FIELD(FirstSelected)); }
 
-void Canvas::Affect(Placement& place) const {
+void Canvas::Affect(CanvasPlace& place) const {
     place.Depth = Depth;
     place.IsOnCanvas = true;
 }

@@ -14,7 +14,7 @@ public:
     float Depth = 100;  ///< Drawn over the cameras and canvases of lower depth, and under those of higher.
     Ref<SceneObject> FirstSelected;
 
-    void Affect(Placement& place) const override;
+    void Affect(CanvasPlace& place) const override;
 };
 
 }  // namespace platform

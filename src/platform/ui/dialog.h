@@ -17,7 +17,7 @@ public:
     void Close();
 
     void Paint(Painter& painter) const override;
-    bool Catches(const Placement&, Vec2) const override { return true; }
+    bool Catches(const CanvasPlace&, Vec2) const override { return true; }
 };
 
 }  // namespace platform

@@ -11,13 +11,13 @@ class Painter;
 class Element : public Component {
 public:
     /// Changes how its object and all below it are shown.
-    virtual void Affect(Placement& /*place*/) const {}
+    virtual void Affect(CanvasPlace& /*place*/) const {}
     virtual void Paint(Painter& /*painter*/) const {}
     /// Whether a pointer at `point` stops here instead of reaching what lies behind.
-    virtual bool Catches(const Placement& /*place*/, Vec2 /*point*/) const { return false; }
+    virtual bool Catches(const CanvasPlace& /*place*/, Vec2 /*point*/) const { return false; }
 
 protected:
-    static bool Covers(const Placement& place, Vec2 point) {
+    static bool Covers(const CanvasPlace& place, Vec2 point) {
         return place.Area.Contains(point) && place.Clip.Contains(point);
     }
 };

@@ -22,7 +22,7 @@ public:
     bool BlocksPointer = true;
 
     void Paint(Painter& painter) const override;
-    bool Catches(const Placement& place, Vec2 point) const override { return BlocksPointer && Covers(place, point); }
+    bool Catches(const CanvasPlace& place, Vec2 point) const override { return BlocksPointer && Covers(place, point); }
 };
 
 }  // namespace platform

@@ -44,7 +44,7 @@ struct PaintedShape {
 /// Takes down the shapes of one element, with the tint, clipping and depth of its place.
 class Painter {
 public:
-    Painter(std::vector<PaintedShape>& shapes, const Placement& place) : m_Shapes(shapes), m_Place(place) {}
+    Painter(std::vector<PaintedShape>& shapes, const CanvasPlace& place) : m_Shapes(shapes), m_Place(place) {}
 
     const Rect& Area() const { return m_Place.Area; }
     float Pixels(float canvas_units) const { return canvas_units * m_Place.Scale; }
@@ -58,7 +58,7 @@ private:
     void Add(std::variant<PanelShape, TextShape> shape);
 
     std::vector<PaintedShape>& m_Shapes;
-    Placement m_Place;
+    CanvasPlace m_Place;
 };
 
 /// All that the canvases show now, from back to front.

@@ -15,19 +15,19 @@ using LayoutCells = std::vector<Layout::Cell>;
 
 Vec2 PerAxis(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
-Placement WholeScreen() {
+CanvasPlace WholeScreen() {
     const Vec2 size = ScreenSize();
     const Rect screen = Rect::FromMinMax({}, size);
     return {screen, screen, std::min(size.x / Canvas::kReferenceSize.x, size.y / Canvas::kReferenceSize.y)};
 }
 
-LayoutCells CellsOf(const SceneObject& object, const Placement& place) {
+LayoutCells CellsOf(const SceneObject& object, const CanvasPlace& place) {
     const Layout* layout = object.GetComponent<Layout>();
     if (!layout || !layout->IsEnabled() || place.Scale <= 0) return {};
     return layout->Arrange(place.Area.Size() / place.Scale);
 }
 
-Rect AreaWithin(const Placement& parent, const LayoutCells& cells, const Rectangle& rectangle) {
+Rect AreaWithin(const CanvasPlace& parent, const LayoutCells& cells, const Rectangle& rectangle) {
     const auto cell = std::ranges::find(cells, &rectangle.Object(), &Layout::Cell::Child);
     if (cell != cells.end()) {
         const Vec2 origin = parent.Area.Min();
@@ -42,8 +42,8 @@ Rect AreaWithin(const Placement& parent, const LayoutCells& cells, const Rectang
     return area;
 }
 
-Placement PlaceWithin(const Placement& parent, const LayoutCells& cells, const SceneObject& object) {
-    Placement place = parent;
+CanvasPlace PlaceWithin(const CanvasPlace& parent, const LayoutCells& cells, const SceneObject& object) {
+    CanvasPlace place = parent;
     if (const Rectangle* rectangle = object.GetComponent<Rectangle>()) {
         const Rect area = AreaWithin(parent, cells, *rectangle);
         const float zoom = parent.IsOnCanvas ? object.GetTransform().LocalScale().x : 1;
@@ -58,7 +58,7 @@ Placement PlaceWithin(const Placement& parent, const LayoutCells& cells, const S
     return place;
 }
 
-void CollectShown(std::vector<PlacedElement>& shown, const SceneObject& object, const Placement& place) {
+void CollectShown(std::vector<PlacedElement>& shown, const SceneObject& object, const CanvasPlace& place) {
     if (place.IsHidden || place.Scale <= 0) return;
     object.ForEachComponent([&](Component& component) {
         Element* element = component.As<Element>();
@@ -72,10 +72,10 @@ void CollectShown(std::vector<PlacedElement>& shown, const SceneObject& object, 
 
 }  // namespace
 
-Placement PlacementOf(const SceneObject& object) {
+CanvasPlace PlacementOf(const SceneObject& object) {
     const SceneObject* parent = object.Parent();
     if (!parent) return PlaceWithin(WholeScreen(), {}, object);
-    const Placement around = PlacementOf(*parent);
+    const CanvasPlace around = PlacementOf(*parent);
     return PlaceWithin(around, CellsOf(*parent, around), object);
 }
 

@@ -11,7 +11,7 @@ class Element;
 class SceneObject;
 
 /// Where and how an object of a canvas is shown. Rectangles are pixels from the screen's lower left corner.
-struct Placement {
+struct CanvasPlace {
     Rect Area;
     Rect Clip;
     float Scale = 1;  ///< Pixels to a canvas unit.
@@ -23,11 +23,11 @@ struct Placement {
 
 struct PlacedElement {
     Element* Item;
-    Placement Place;
+    CanvasPlace Place;
 };
 
 /// Always up to date, for inactive objects too.
-Placement PlacementOf(const SceneObject& object);
+CanvasPlace PlacementOf(const SceneObject& object);
 /// The enabled elements of all canvases that are shown, from back to front.
 std::vector<PlacedElement> ShownElements();
 

@@ -16,7 +16,7 @@ Vec2 Rectangle::SizeWithin(Vec2 parent_size) const {
 }
 
 Vec2 Rectangle::Extent() const {
-    const Placement place = PlacementOf(Object());
+    const CanvasPlace place = PlacementOf(Object());
     return place.Scale > 0 ? place.Area.Size() / place.Scale : Size;
 }
 

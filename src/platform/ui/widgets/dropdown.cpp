@@ -24,7 +24,7 @@ void Dropdown::Describe(Type<Dropdown>& type) {
 
 std::string Dropdown::Caption() const { return Index >= 0 && Index < std::ssize(Options) ? Options[Index] : ""; }
 
-void Dropdown::Affect(Placement& place) const {
+void Dropdown::Affect(CanvasPlace& place) const {
     if (!m_IsOpen) return Widget::Affect(place);
     place.Depth = kOpenListDepth;
     place.Clip = Rect::FromMinMax({}, ScreenSize());

@@ -19,9 +19,9 @@ public:
     /// The chosen option; empty when there is none.
     std::string Caption() const;
 
-    void Affect(Placement& place) const override;
+    void Affect(CanvasPlace& place) const override;
     void Paint(Painter& painter) const override;
-    bool Catches(const Placement& place, Vec2 point) const override { return m_IsOpen || Covers(place, point); }
+    bool Catches(const CanvasPlace& place, Vec2 point) const override { return m_IsOpen || Covers(place, point); }
 
 private:
     void OnClick(Vec2 position) override;

@@ -32,7 +32,7 @@ void ScrollView::TurnWheel(float notches) {
     ScrollTo(Measure().Offset - notches * kScrollPerNotch * PlacementOf(Object()).Scale);
 }
 
-void ScrollView::Affect(Placement& place) const { place.Clip = Overlap(place.Clip, place.Area); }
+void ScrollView::Affect(CanvasPlace& place) const { place.Clip = Overlap(place.Clip, place.Area); }
 
 void ScrollView::Paint(Painter& painter) const {
     const Travel travel = Measure();

@@ -19,7 +19,7 @@ public:
     /// Positive goes towards the top or the left end.
     void TurnWheel(float notches);
 
-    void Affect(Placement& place) const override;
+    void Affect(CanvasPlace& place) const override;
     void Paint(Painter& painter) const override;
 
 private:

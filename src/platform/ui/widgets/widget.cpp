@@ -40,7 +40,7 @@ Widget* Widget::FindBelow() const {
     return nearest;
 }
 
-void Widget::Affect(Placement& place) const {
+void Widget::Affect(CanvasPlace& place) const {
     if (!Interactable) {
         place.Tint = place.Tint * kUnusableLook;
     } else if (IsPressed()) {

@@ -23,8 +23,8 @@ public:
     /// The nearest usable widget further down the screen that can be selected.
     Widget* FindBelow() const;
 
-    void Affect(Placement& place) const override;
-    bool Catches(const Placement& place, Vec2 point) const override { return Covers(place, point); }
+    void Affect(CanvasPlace& place) const override;
+    bool Catches(const CanvasPlace& place, Vec2 point) const override { return Covers(place, point); }
 
 protected:
     /// Otherwise a drag that starts on it goes to the scroll view around it.
