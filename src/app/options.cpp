@@ -29,6 +29,7 @@ void DeclareOptions(CLI::App& parser, Options& options) {
     parser.add_option("--size", options.Size, "The picture's size in pixels (default: 1280x720)")
         ->type_name("WxH")
         ->delimiter('x')
+        ->expected(2)
         ->check(CLI::Range(kSmallestSide, kLargestSide).description(""));
     parser.add_option("--screenshot", options.Screenshot, "Save the last frame as a PNG, with --headless too")
         ->type_name("FILE")

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace app {
 
@@ -14,8 +14,8 @@ struct Options {
     std::optional<int> Frames;  ///< Without it the game runs until it is told to quit.
     std::uint32_t Seed = 0;
     std::string Scene = "Demo1";
-    std::array<int, 2> Size{1280, 720};  ///< Pixels.
-    std::string Screenshot;              ///< Empty saves none.
+    std::vector<int> Size{1280, 720};  ///< Width and height in pixels.
+    std::string Screenshot;            ///< Empty saves none.
     bool Gizmos = false;
     std::string ContentFolder;
     std::string DataFolder;

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/device/sdl_surface.h"
 #include "platform/scene/log.h"
