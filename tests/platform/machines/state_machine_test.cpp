@@ -143,6 +143,20 @@ TEST_F(StateMachineTest, ReadsAndWritesMembersVariablesAndObjects) {
     EXPECT_EQ(platform::Engine::State<platform::Scenes>().ActiveName(), "next");
 }
 
+TEST_F(StateMachineTest, OnlyThePlayerSetsOffATriggerWhichCanSpawnAndDestroy) {
+    ProvideFile("templates/flare.json", R"({ "name": "Flare" })");
+    Load(R"([ { "name": "Gate", "components": { "BoxCollider": { "IsTrigger": true }, "StateMachine": { "On": {
+                  "trigger_enter": [ { "spawn": "flare", "at": [1, 2, 3] }, { "destroy": "." } ] } } } },
+              { "name": "Zombie", "components": { "CharacterController": {} } },
+              { "name": "Hero", "tag": "Player", "position": [9, 0, 0], "components": { "CharacterController": {} } } ])");
+    Step(5);
+    EXPECT_TRUE(platform::FindObject("Gate"));
+    Find("Hero").GetTransform().SetPosition({});
+    Step(5);
+    EXPECT_FALSE(platform::FindObject("Gate"));
+    EXPECT_TRUE(IsNear(Find("Flare(Clone)").GetTransform().Position(), {1, 2, 3}));
+}
+
 TEST_F(StateMachineTest, ReportsWhatItDoesNotKnowByName) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({ "On": { "never": "Limbo" } })", "Limbo"},
