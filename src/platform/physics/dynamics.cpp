@@ -32,7 +32,12 @@ bool IsFreeBody(const RigidBody* body) { return body && body->IsActiveAndEnabled
 
 class Dynamics::World {
 public:
-    World() { m_World.getSolverInfo().m_restitutionVelocityThreshold = kSlowestBounce; }
+    World() {
+        m_World.getSolverInfo().m_restitutionVelocityThreshold = kSlowestBounce;
+        // By default a small body forgets its contact points so soon that it rocks for ever.
+        m_Dispatcher.setDispatcherFlags(m_Dispatcher.getDispatcherFlags() &
+                                        ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
+    }
 
     void Admit(RigidBody& body) { m_Bodies.try_emplace(body.InstanceId(), m_World, body); }
     void Dismiss(const RigidBody& body) { m_Bodies.erase(body.InstanceId()); }

@@ -16,9 +16,9 @@ namespace {
 constexpr float kPartTolerance = 1e-3f;
 constexpr float kReachMargin = 0.1f;
 constexpr float kTopSpeed = 500;
-constexpr float kTopSpin = 25;  ///< Radians per second.
-constexpr float kSleepSpeed = 0.1f;
-constexpr float kSleepSpin = 0.2f;
+constexpr float kTopSpin = 25;        ///< Radians per second.
+constexpr float kSleepSpeed = 0.25f;  ///< Above what one step of falling gives, so a flickering contact is no matter.
+constexpr float kSleepSpin = 0.5f;
 constexpr float kRollingFriction = 0.02f;
 constexpr int kMaxSlices = 16;
 
