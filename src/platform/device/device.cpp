@@ -70,8 +70,8 @@ struct Device::Picture {
     bool IsDrawn = false;
 };
 
-/// What only a run in front of a person has.
-struct Device::Player {
+/// Input, sound and pace: what only a run in front of a person has.
+struct Device::Console {
     void TakeEvents() {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) Engine::Current().RequestQuit();
@@ -91,7 +91,7 @@ Device::~Device() = default;
 
 bool Device::Open(std::string& error) {
     m_Picture = Picture::Open(GlWindow::Mode::OnScreen, error);
-    if (m_Picture) m_Player.reset(new Player{m_Picture->Window->Handle()});
+    if (m_Picture) m_Console.reset(new Console{m_Picture->Window->Handle()});
     return m_Picture != nullptr;
 }
 
@@ -102,11 +102,11 @@ bool Device::DrawOffScreen(std::string& error) {
 }
 
 float Device::NextFrame() {
-    SDL_Window* window = m_Player->Window;
+    SDL_Window* window = m_Console->Window;
     if (m_Picture->IsDrawn) SDL_GL_SwapWindow(window);
-    const float seconds = m_Player->Pacer.Wait();
+    const float seconds = m_Console->Pacer.Wait();
 
-    m_Player->TakeEvents();
+    m_Console->TakeEvents();
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
@@ -121,7 +121,7 @@ bool Device::SaveScreenshot(const std::string& file, std::string& error) const {
 }
 
 void Device::Present() {
-    if (m_Player) m_Player->Sound.Update();
+    if (m_Console) m_Console->Sound.Update();
     if (m_Picture) m_Picture->Draw();
 }
 

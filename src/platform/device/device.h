@@ -28,10 +28,10 @@ public:
 
 private:
     struct Picture;
-    struct Player;
+    struct Console;
 
     std::unique_ptr<Picture> m_Picture;
-    std::unique_ptr<Player> m_Player;
+    std::unique_ptr<Console> m_Console;
 };
 
 }  // namespace platform
