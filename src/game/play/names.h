@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+// The names by which code and scene data know the same things.
+
+inline constexpr std::string_view kPlayerObjectName = "AdvancedPlayer";
+inline constexpr std::string_view kWeaponStatsObjectName = "WeaponStats";
+inline constexpr std::string_view kWeaponTryOutScene = "level_weapon_try";
+/// Both a weapon and an item.
+inline constexpr std::string_view kGrenadeId = "i_grenade";
