@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <initializer_list>
 
 #include "game/play/weapon_stats.h"
 
@@ -20,7 +19,7 @@ struct MissionEntry {
 
 /// What levels 1 to 9 of one upgrade cost for some weapons.
 struct UpgradePriceGroup {
-    std::initializer_list<std::string_view> Weapons;
+    WeaponStats::Texts<WeaponStats::kWeaponCount> Weapons;
     std::array<int, WeaponStats::kMaxLevel> Gold;
     std::array<int, WeaponStats::kMaxLevel> Gems;
 };
@@ -49,16 +48,52 @@ constexpr CatalogueEntry kWeaponCatalogue[] = {
 };
 
 constexpr CatalogueEntry kItemCatalogue[] = {
-    {"i_grenade", "GRENADE", "This grenade is specially modified to kill multiple zombies at once. Use it wisely to survive.", {500, 5, 4}},
-    {"i_epicbullet", "EPIC BULLET", "Epic Bullet includes special mix of gunpowder which cause triple damage to enemy on hit. It's rare and epic.", {600, 6, 4}},
-    {"i_firstaidkit", "FIRST AID KIT", "First aid kit restores half of your health. It is vital to have at least one with you while you are on a mission", {400, 4, 4}},
-    {"i_ammobox", "AMMO BOX", "Ammobox adds unlimited clip size and unlimited ammo for a small amount of time till it ends. It is best to use on Boss Fights.", {800, 8, 4}},
-    {"i_adrenalin", "ADRENALINE", "Chemical mix of anrenaline-dopamine and other usefull drugs. It feels like time is slowed. Don't become addicted because it is really useful.", {500, 5, 4}},
-    {"i_bronzebox", "BRONZE CRATE", "Military grade crate colored bronze includes gold, gems and items. Buy and open to get goods into your inventory.", {2000, 20, 4}},
-    {"i_silverbox", "SILVER CRATE", "Military grade crate colored silver includes silver, gold, gems and items. Silver crate includes more goods than the bronze crate. Buy and open to get goods into your inventory", {3000, 30, 4}},
-    {"i_goldbox", "GOLD CRATE", "Military grade crate colored gold includes silver, gold, gems, items and weapons. Gold crate includes more goods than the silver crate. Buy and open to get goods into your inventory", {5000, 50, 4}},
-    {"i_energydrink", "ENERGY DRINK", "Every energy drink you drink restores one energy bar. Without energy you can not start missions.", {300, 2, 4}},
-    {"i_cannedfish", "CANNED FISH", "Canned Fish is rare food which can ends your hunger and fully restores your energy. It is hard to find such an energy source on those days. Enjoy it!", {2000, 8, 4}},
+    {"i_grenade",
+     "GRENADE",
+     "This grenade is specially modified to kill multiple zombies at once. Use it wisely to survive.",
+     {500, 5, 4}},
+    {"i_epicbullet",
+     "EPIC BULLET",
+     "Epic Bullet includes special mix of gunpowder which cause triple damage to enemy on hit. It's rare and epic.",
+     {600, 6, 4}},
+    {"i_firstaidkit",
+     "FIRST AID KIT",
+     "First aid kit restores half of your health. It is vital to have at least one with you while you are on a mission",
+     {400, 4, 4}},
+    {"i_ammobox",
+     "AMMO BOX",
+     "Ammobox adds unlimited clip size and unlimited ammo for a small amount of time till it ends. It is best to use "
+     "on Boss Fights.",
+     {800, 8, 4}},
+    {"i_adrenalin",
+     "ADRENALINE",
+     "Chemical mix of anrenaline-dopamine and other usefull drugs. It feels like time is slowed. Don't become addicted "
+     "because it is really useful.",
+     {500, 5, 4}},
+    {"i_bronzebox",
+     "BRONZE CRATE",
+     "Military grade crate colored bronze includes gold, gems and items. Buy and open to get goods into your "
+     "inventory.",
+     {2000, 20, 4}},
+    {"i_silverbox",
+     "SILVER CRATE",
+     "Military grade crate colored silver includes silver, gold, gems and items. Silver crate includes more goods than "
+     "the bronze crate. Buy and open to get goods into your inventory",
+     {3000, 30, 4}},
+    {"i_goldbox",
+     "GOLD CRATE",
+     "Military grade crate colored gold includes silver, gold, gems, items and weapons. Gold crate includes more goods "
+     "than the silver crate. Buy and open to get goods into your inventory",
+     {5000, 50, 4}},
+    {"i_energydrink",
+     "ENERGY DRINK",
+     "Every energy drink you drink restores one energy bar. Without energy you can not start missions.",
+     {300, 2, 4}},
+    {"i_cannedfish",
+     "CANNED FISH",
+     "Canned Fish is rare food which can ends your hunger and fully restores your energy. It is hard to find such an "
+     "energy source on those days. Enjoy it!",
+     {2000, 8, 4}},
 };
 
 constexpr MissionEntry kMissionCatalogue[] = {
@@ -172,6 +207,7 @@ constexpr WeaponStats::Grid<WeaponStats::Price> UpgradePriceGrid(std::span<const
     WeaponStats::Grid<WeaponStats::Price> grid{};
     for (const UpgradePriceGroup& group : groups) {
         for (const std::string_view id : group.Weapons) {
+            if (id.empty()) break;
             const auto weapon = std::ranges::find(kWeaponCatalogue, id, &CatalogueEntry::Id) - kWeaponCatalogue;
             for (int step = 0; step < WeaponStats::kMaxLevel; ++step) {
                 grid[step + 1][weapon] = {group.Gold[step], group.Gems[step], 0};
@@ -183,19 +219,29 @@ constexpr WeaponStats::Grid<WeaponStats::Price> UpgradePriceGrid(std::span<const
 
 }  // namespace
 
-constinit const WeaponStats::Texts<WeaponStats::kWeaponCount> WeaponStats::WeaponNames = CatalogueColumn(kWeaponCatalogue, &CatalogueEntry::Id);
-constinit const WeaponStats::Texts<WeaponStats::kWeaponCount> WeaponStats::WeaponDefs = CatalogueColumn(kWeaponCatalogue, &CatalogueEntry::Name);
-constinit const WeaponStats::Texts<WeaponStats::kWeaponCount> WeaponStats::WeaponDefs_Short = CatalogueColumn(kWeaponCatalogue, &CatalogueEntry::Text);
-constinit const std::array<WeaponStats::Price, WeaponStats::kWeaponCount> WeaponStats::Weapon_Price = CatalogueColumn(kWeaponCatalogue, &CatalogueEntry::Price);
-constinit const WeaponStats::Texts<WeaponStats::kTryOutCount> WeaponStats::weapon_try_list = {"4Deserteagle", "6Mp5ka4", "7AGU", "8Ak47", "9Bm4", "5M10", "10M4a1", "11Famas", "12Scar", "16M87t", "17Fnslp"};
+constinit const WeaponStats::Texts<WeaponStats::kWeaponCount> WeaponStats::WeaponNames =
+    CatalogueColumn(kWeaponCatalogue, &CatalogueEntry::Id);
+constinit const WeaponStats::Texts<WeaponStats::kWeaponCount> WeaponStats::WeaponDefs =
+    CatalogueColumn(kWeaponCatalogue, &CatalogueEntry::Name);
+constinit const WeaponStats::Texts<WeaponStats::kWeaponCount> WeaponStats::WeaponDefs_Short =
+    CatalogueColumn(kWeaponCatalogue, &CatalogueEntry::Text);
+constinit const std::array<WeaponStats::Price, WeaponStats::kWeaponCount> WeaponStats::Weapon_Price =
+    CatalogueColumn(kWeaponCatalogue, &CatalogueEntry::Price);
+constinit const WeaponStats::Texts<WeaponStats::kTryOutCount> WeaponStats::weapon_try_list = {
+    "4Deserteagle", "6Mp5ka4", "7AGU", "8Ak47", "9Bm4", "5M10", "10M4a1", "11Famas", "12Scar", "16M87t", "17Fnslp"};
 
-constinit const WeaponStats::Texts<WeaponStats::kItemCount> WeaponStats::ItemNames = CatalogueColumn(kItemCatalogue, &CatalogueEntry::Id);
-constinit const WeaponStats::Texts<WeaponStats::kItemCount> WeaponStats::ItemDefs = CatalogueColumn(kItemCatalogue, &CatalogueEntry::Name);
+constinit const WeaponStats::Texts<WeaponStats::kItemCount> WeaponStats::ItemNames =
+    CatalogueColumn(kItemCatalogue, &CatalogueEntry::Id);
+constinit const WeaponStats::Texts<WeaponStats::kItemCount> WeaponStats::ItemDefs =
+    CatalogueColumn(kItemCatalogue, &CatalogueEntry::Name);
 constinit const WeaponStats::Texts<WeaponStats::kItemCount + 1> WeaponStats::Item_Definitions = ItemDescriptions();
-constinit const std::array<WeaponStats::Price, WeaponStats::kItemCount> WeaponStats::Item_Price = CatalogueColumn(kItemCatalogue, &CatalogueEntry::Price);
+constinit const std::array<WeaponStats::Price, WeaponStats::kItemCount> WeaponStats::Item_Price =
+    CatalogueColumn(kItemCatalogue, &CatalogueEntry::Price);
 
-constinit const WeaponStats::Texts<WeaponStats::kMissionCount> WeaponStats::Mission_Definitions = CatalogueColumn(kMissionCatalogue, &MissionEntry::Text);
-constinit const std::array<std::array<int, 2>, WeaponStats::kMissionCount> WeaponStats::Mission_Difficulty_Reward = CatalogueColumn(kMissionCatalogue, &MissionEntry::DifficultyAndReward);
+constinit const WeaponStats::Texts<WeaponStats::kMissionCount> WeaponStats::Mission_Definitions =
+    CatalogueColumn(kMissionCatalogue, &MissionEntry::Text);
+constinit const std::array<std::array<int, 2>, WeaponStats::kMissionCount> WeaponStats::Mission_Difficulty_Reward =
+    CatalogueColumn(kMissionCatalogue, &MissionEntry::DifficultyAndReward);
 
 constinit const WeaponStats::PriceGrid WeaponStats::Weapon_Stock_Price = UpgradePriceGrid(kCommonUpgradePrices);
 constinit const WeaponStats::PriceGrid WeaponStats::Weapon_Clip_Price = UpgradePriceGrid(kCommonUpgradePrices);

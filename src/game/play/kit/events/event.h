@@ -130,8 +130,10 @@ public:
         return invokers;
     }
     void Register(platform::Component& target, const platform::MethodInfo& method, int) override {
-        m_Receivers.Subscribe(target, [&target, call = method.As<Result, Argument>()](
-                                          const Argument& argument, Result& result) { result = call(target, argument); });
+        m_Receivers.Subscribe(
+            target, [&target, call = method.As<Result, Argument>()](const Argument& argument, Result& result) {
+                result = call(target, argument);
+            });
     }
     void Unregister(const platform::Component& target) override { m_Receivers.Unsubscribe(target); }
 

@@ -34,7 +34,7 @@ public:
     rk_Attempt<> DepleteAmmo{*this, "DepleteAmmo"};
     rk_Attempt<> RemoveClip{*this, "RemoveClip"};
     rk_Attempt<std::string> SetWeaponByName{*this, "SetWeaponByName"};
-    rk_Attempt<platform::Value> AddItem{*this, "AddItem"};  ///< Takes an `rk_ItemRecord`.
+    rk_Attempt<platform::Value> AddItem{*this, "AddItem"};        ///< Takes an `rk_ItemRecord`.
     rk_Attempt<platform::Value> RemoveItem{*this, "RemoveItem"};  ///< Takes an `rk_ItemRecord`.
     rk_Attempt<platform::Value> AddAmmo{*this, "AddAmmo"};
 
