@@ -6,6 +6,11 @@ SceneObject* rk_Utility::Instantiate(const SceneObject* original, const Vec3& po
     return original ? &platform::Clone(*original, position, rotation) : nullptr;
 }
 
+void rk_Utility::SetLayerRecursively(SceneObject& object, int layer) {
+    object.SetLayer(layer);
+    for (SceneObject* child : object.Children()) SetLayerRecursively(*child, layer);
+}
+
 Vec3 rk_Utility::NaNSafe(const Vec3& value, const Vec3& previous) {
     return {NaNSafe(value.x, previous.x), NaNSafe(value.y, previous.y), NaNSafe(value.z, previous.z)};
 }

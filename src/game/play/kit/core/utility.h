@@ -17,6 +17,7 @@ public:
 
     static bool IsActive(const SceneObject& object) { return object.IsActive(); }
     static void Activate(SceneObject& object, bool active = true) { object.SetActive(active); }
+    static void SetLayerRecursively(SceneObject& object, int layer);
 
     /// Takes from `previous` whatever in `value` is not a number.
     static float NaNSafe(float value, float previous = 0) { return std::isnan(value) ? previous : value; }
