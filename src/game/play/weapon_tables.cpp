@@ -19,7 +19,7 @@ struct MissionEntry {
 
 /// What levels 1 to 9 of one upgrade cost for some weapons.
 struct UpgradePriceGroup {
-    WeaponStats::Texts<WeaponStats::kWeaponCount> Weapons;
+    std::string_view Weapons;  ///< Ids, none of which is a part of another.
     std::array<int, WeaponStats::kMaxLevel> Gold;
     std::array<int, WeaponStats::kMaxLevel> Gems;
 };
@@ -121,62 +121,61 @@ constexpr MissionEntry kMissionCatalogue[] = {
 
 // clang-format off
 constexpr UpgradePriceGroup kCommonUpgradePrices[] = {
-    {{"1Pistol", "2Revolver", "6Mp5ka4", "5M10", "3Cowboy"},
+    {"1Pistol 2Revolver 6Mp5ka4 5M10 3Cowboy",
         {50, 100, 150, 220, 300, 350, 410, 520, 650}, {3, 5, 8, 10, 12, 14, 16, 18, 20}},
-    {{"4Deserteagle", "16M87t", "17Fnslp"},
+    {"4Deserteagle 16M87t 17Fnslp",
         {80, 150, 250, 350, 430, 500, 620, 760, 900}, {5, 7, 9, 12, 14, 16, 18, 20, 22}},
-    {{"7AGU"},
+    {"7AGU",
         {120, 200, 350, 550, 750, 1000, 1300, 1600, 2100}, {8, 12, 15, 20, 25, 27, 30, 33, 36}},
-    {{"8Ak47", "9Bm4", "13R700"},
+    {"8Ak47 9Bm4 13R700",
         {100, 160, 230, 350, 500, 700, 1200, 1400, 1900}, {5, 8, 11, 13, 16, 19, 22, 25, 28}},
-    {{"10M4a1"},
+    {"10M4a1",
         {150, 220, 400, 600, 800, 1200, 1400, 1800, 2400}, {3, 5, 8, 10, 12, 14, 16, 18, 20}},
-    {{"11Famas"},
+    {"11Famas",
         {200, 270, 550, 750, 1100, 1500, 1700, 2100, 2700}, {8, 12, 15, 20, 25, 27, 30, 33, 36}},
-    {{"12Scar"},
+    {"12Scar",
         {300, 550, 900, 1200, 1550, 1800, 2700, 3000, 3300}, {10, 15, 18, 25, 28, 31, 34, 37, 40}},
-    {{"14Svd"},
+    {"14Svd",
         {100, 160, 220, 350, 500, 700, 1200, 1400, 1900}, {5, 8, 11, 13, 16, 19, 22, 25, 28}},
-    {{"15Awp"},
+    {"15Awp",
         {120, 180, 250, 400, 600, 800, 1300, 1500, 2200}, {8, 12, 15, 20, 25, 27, 30, 33, 36}},
-    {{"18Vzczech"},
+    {"18Vzczech",
         {150, 250, 300, 400, 500, 600, 700, 850, 1100}, {8, 12, 15, 20, 25, 27, 30, 33, 36}},
-    {{"19Ump45"},
+    {"19Ump45",
         {180, 280, 320, 440, 550, 660, 770, 920, 1200}, {9, 13, 16, 22, 26, 28, 30, 33, 36}},
 };
 
 constexpr UpgradePriceGroup kScopeUpgradePrices[] = {
-    {{"1Pistol", "2Revolver", "4Deserteagle", "6Mp5ka4", "8Ak47", "9Bm4", "5M10", "3Cowboy",
-      "10M4a1", "17Fnslp", "18Vzczech", "19Ump45"},
+    {"1Pistol 2Revolver 4Deserteagle 6Mp5ka4 8Ak47 9Bm4 5M10 3Cowboy 10M4a1 17Fnslp 18Vzczech 19Ump45",
         {30, 50, 80, 120, 180, 200, 250, 300, 350}, {3, 5, 8, 10, 12, 14, 16, 18, 20}},
-    {{"7AGU", "11Famas", "12Scar", "13R700", "14Svd", "15Awp"},
+    {"7AGU 11Famas 12Scar 13R700 14Svd 15Awp",
         {80, 150, 250, 450, 700, 900, 1200, 1500, 1800}, {8, 12, 15, 20, 25, 27, 30, 33, 36}},
-    {{"16M87t"},
+    {"16M87t",
         {30, 50, 80, 120, 180, 200, 2500, 300, 350}, {3, 5, 8, 10, 12, 15, 16, 18, 20}},
 };
 
 constexpr UpgradePriceGroup kDamageUpgradePrices[] = {
-    {{"1Pistol", "6Mp5ka4"},
+    {"1Pistol 6Mp5ka4",
         {350, 700, 1180, 3050, 5025, 7000, 9175, 12000, 15000}, {4, 7, 12, 30, 40, 60, 70, 85, 99}},
-    {{"2Revolver", "5M10", "3Cowboy"},
+    {"2Revolver 5M10 3Cowboy",
         {400, 750, 1250, 3150, 5100, 7200, 9300, 12300, 15400}, {4, 7, 12, 32, 40, 60, 70, 85, 99}},
-    {{"4Deserteagle"},
+    {"4Deserteagle",
         {450, 800, 1350, 3450, 5400, 7600, 9700, 12800, 16000}, {4, 8, 13, 34, 42, 62, 72, 87, 100}},
-    {{"7AGU", "10M4a1", "15Awp"},
+    {"7AGU 10M4a1 15Awp",
         {800, 1500, 2800, 5200, 7200, 9500, 12500, 15500, 17500}, {8, 15, 25, 40, 60, 70, 85, 99, 120}},
-    {{"8Ak47"},
+    {"8Ak47",
         {500, 900, 1500, 3600, 5700, 8000, 10000, 13500, 17000}, {5, 9, 15, 36, 44, 64, 74, 90, 110}},
-    {{"9Bm4", "13R700", "17Fnslp", "18Vzczech"},
+    {"9Bm4 13R700 17Fnslp 18Vzczech",
         {450, 800, 1300, 3200, 5200, 7400, 9900, 12600, 15800}, {4, 8, 13, 32, 42, 62, 72, 85, 99}},
-    {{"11Famas"},
+    {"11Famas",
         {850, 1600, 2900, 5300, 7300, 9700, 12700, 15800, 18000}, {8, 16, 27, 42, 62, 72, 85, 99, 120}},
-    {{"12Scar"},
+    {"12Scar",
         {900, 1700, 3200, 5600, 7700, 10000, 13000, 16500, 20000}, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {{"14Svd"},
+    {"14Svd",
         {500, 900, 1500, 3600, 5700, 8000, 10000, 12600, 15800}, {5, 9, 15, 36, 44, 64, 74, 85, 99}},
-    {{"16M87t"},
+    {"16M87t",
         {400, 750, 1250, 3150, 5100, 7200, 9500, 12000, 14500}, {4, 7, 12, 30, 40, 60, 70, 80, 95}},
-    {{"19Ump45"},
+    {"19Ump45",
         {450, 800, 1300, 3200, 5200, 7400, 9900, 12600, 15800}, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
 };
 // clang-format on
@@ -206,9 +205,8 @@ constexpr WeaponStats::Grid<T> EvenlyRisingGrid(T first, T step) {
 constexpr WeaponStats::Grid<WeaponStats::Price> UpgradePriceGrid(std::span<const UpgradePriceGroup> groups) {
     WeaponStats::Grid<WeaponStats::Price> grid{};
     for (const UpgradePriceGroup& group : groups) {
-        for (const std::string_view id : group.Weapons) {
-            if (id.empty()) break;
-            const auto weapon = std::ranges::find(kWeaponCatalogue, id, &CatalogueEntry::Id) - kWeaponCatalogue;
+        for (int weapon = 0; weapon < WeaponStats::kWeaponCount; ++weapon) {
+            if (group.Weapons.find(kWeaponCatalogue[weapon].Id) == std::string_view::npos) continue;
             for (int step = 0; step < WeaponStats::kMaxLevel; ++step) {
                 grid[step + 1][weapon] = {group.Gold[step], group.Gems[step], 0};
             }

@@ -126,7 +126,8 @@ void rk_FPPlayerDamageHandler::KnockHeadAwayFrom(const Vec3& source, float damag
 }
 
 void rk_FPPlayerDamageHandler::Die() {
-    const std::string_view cry = kPlayerDeathCries[platform::Rng().Range(0, static_cast<int>(kPlayerDeathCries.size()))];
+    const std::string_view cry =
+        kPlayerDeathCries[platform::Rng().Range(0, static_cast<int>(kPlayerDeathCries.size()))];
     if (m_Audio) {
         m_Audio->Clip = platform::LoadAsset<platform::AudioClip>(cry);
         m_Audio->Volume = 1;

@@ -68,8 +68,9 @@ void rk_Controller::UpdateGravity(float rise) {
 
 void rk_Controller::StoreGroundInfo() {
     const float radius = Player()->Radius.Get();
-    const auto hit = platform::SphereCast(GetTransform().Position() + Vec3::Up() * radius, radius, Vec3::Down(),
-                                          kGroundProbeLength, rk_Layer::ExternalBlockers, platform::TriggerMode::Ignore);
+    const auto hit =
+        platform::SphereCast(GetTransform().Position() + Vec3::Up() * radius, radius, Vec3::Down(), kGroundProbeLength,
+                             rk_Layer::ExternalBlockers, platform::TriggerMode::Ignore);
     m_WasGrounded = m_Grounded;
     m_Grounded = hit.has_value();
     m_GroundHit = hit.value_or(platform::RayHit());
@@ -119,7 +120,8 @@ void rk_Controller::OnControllerHit(const platform::ControllerHit& hit) {
     if (platform::GameTime() < m_NextAllowedPushTime) return;
     m_NextAllowedPushTime = platform::GameTime() + PhysicsPushInterval;
 
-    if (rk_Gameplay::Get().IsMultiplayer) return target_events::kPush.Send(body->Object(), hit.MoveDirection, hit.Point);
+    if (rk_Gameplay::Get().IsMultiplayer)
+        return target_events::kPush.Send(body->Object(), hit.MoveDirection, hit.Point);
     if (PhysicsPushForce != 0) Push(*body, hit.MoveDirection, hit.Point);
 }
 

@@ -219,7 +219,8 @@ void rk_FPCamera::TryCameraCollision() {
     const std::optional<platform::RayHit> hit = SolidBetween(start, end);
     m_CollisionVector = hit ? hit->Point - end : Vec3::Zero();
     if (hit) eye.SetPosition(hit->Point - (hit->Point - start).Normalized() * radius);
-    if (eye.LocalPosition().y < PositionGroundLimit) eye.SetLocalPosition(eye.LocalPosition().WithY(PositionGroundLimit));
+    if (eye.LocalPosition().y < PositionGroundLimit)
+        eye.SetLocalPosition(eye.LocalPosition().WithY(PositionGroundLimit));
 }
 
 void rk_FPCamera::UpdateThirdPerson() {
@@ -257,7 +258,8 @@ void rk_FPCamera::RefreshLookPoint() {
 bool rk_FPCamera::IsFirstPerson() const { return !Player() || Player()->IsFirstPerson.Get(); }
 
 Vec3 rk_FPCamera::BodyVelocity() const {
-    return FPController && FPController->CharacterController() ? FPController->CharacterController()->Velocity() : Vec3();
+    return FPController && FPController->CharacterController() ? FPController->CharacterController()->Velocity()
+                                                               : Vec3();
 }
 
 // The body moves in physics steps; the eyes follow where it would be in this frame.

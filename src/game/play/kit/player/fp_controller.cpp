@@ -220,7 +220,8 @@ void rk_FPController::FixedMove() {
 
     if (last_platform) AddForce(last_platform->Position() - m_LastPlatformPos);
     if (anti_bump_offset == 0) return;
-    const float pressed_down = std::min(StepOf(Vec3::Up() * anti_bump_offset).y, m_MoveStart.y - GetTransform().Position().y);
+    const float pressed_down =
+        std::min(StepOf(Vec3::Up() * anti_bump_offset).y, m_MoveStart.y - GetTransform().Position().y);
     Player()->Move.Send(Vec3::Up() * std::max(0.0f, pressed_down));
     m_MoveDirection.y += anti_bump_offset;
 }

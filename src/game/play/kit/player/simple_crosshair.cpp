@@ -17,7 +17,8 @@ void rk_SimpleCrosshair::OnOverlay() {
     if (!m_ImageCrosshair || Hide || (Player() && IsHiddenBy(*Player()))) return;
     const Vec2 size = m_ImageCrosshair->Size();
     const Vec2 corner = (platform::ScreenSize() - size) / 2;
-    platform::Engine::State<platform::Overlay>().DrawTexture({corner.x, corner.y, size.x, size.y}, m_ImageCrosshair, kTint);
+    platform::Engine::State<platform::Overlay>().DrawTexture({corner.x, corner.y, size.x, size.y}, m_ImageCrosshair,
+                                                             kTint);
 }
 
 bool rk_SimpleCrosshair::IsHiddenBy(const rk_PlayerEventHandler& player) const {

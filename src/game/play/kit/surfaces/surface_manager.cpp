@@ -32,7 +32,8 @@ std::string TextureNameAt(const platform::RayHit& hit) {
 bool TakesDecals(const platform::Collider& collider) {
     const auto* identifier = collider.Object().GetComponentInParents<rk_SurfaceIdentifier>();
     const Vec3 scale = collider.GetTransform().WorldScale();
-    const bool is_uniform = std::max(std::abs(scale.x - scale.y), std::abs(scale.x - scale.z)) <= kUniformScaleTolerance;
+    const bool is_uniform =
+        std::max(std::abs(scale.x - scale.y), std::abs(scale.x - scale.z)) <= kUniformScaleTolerance;
     return (!identifier || identifier->AllowDecals) && collider.IsStatic && is_uniform;
 }
 

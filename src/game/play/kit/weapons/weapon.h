@@ -61,8 +61,8 @@ class rk_FPWeapon : public rk_Weapon {
 public:
     static void Describe(platform::Type<rk_FPWeapon>& type);
 
-    float LookSway = 0.05f;  ///< Rotation force for each degree that the view turns.
-    float BobRate = 7;       ///< Radians a second, from side to side.
+    float LookSway = 0.05f;                ///< Rotation force for each degree that the view turns.
+    float BobRate = 7;                     ///< Radians a second, from side to side.
     Vec2 BobAmplitude{0.0002f, 0.00015f};  ///< Position force for each unit of walking speed.
     float FallKneeling = 0.15f;            ///< Position force for each unit of a landing's impact.
 

@@ -18,7 +18,7 @@ public:
 
     float ProjectileTapFiringRate = 0.1f;  ///< The time between shots when the attack is released in between.
     Vec3 MotionPositionRecoil{0, 0, -0.035f};
-    Vec3 MotionRotationRecoil{-3, 0, 0};       ///< The roll goes to a random side.
+    Vec3 MotionRotationRecoil{-3, 0, 0};        ///< The roll goes to a random side.
     float MotionRotationRecoilDeadZone = 0.5f;  ///< The share of that roll that is always reached.
     float MotionDryFireRecoil = -0.1f;          ///< A factor on both recoils.
     float MotionRecoilDelay = 0;
