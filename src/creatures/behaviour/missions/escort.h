@@ -34,7 +34,7 @@ public:
     TargetObject* PrepareTarget(SceneObject* owner, const CreatureObject* creature);
 
 private:
-    const std::string& ModeKey(TargetObject& leader, const Vec3& position, float seconds_in_mode) const;
+    const std::string& ModeKey(const TargetObject& leader, const Vec3& position, float seconds_in_mode) const;
 };
 
 }  // namespace Vorn::Creatures::inline Objects

@@ -26,7 +26,7 @@ public:
     TargetObject* PrepareTarget(SceneObject* owner, const CreatureObject* creature);
 
 private:
-    const std::string& ModeKey(TargetObject& outpost, const Vec3& position) const;
+    const std::string& ModeKey(const TargetObject& outpost, const Vec3& position) const;
 };
 
 }  // namespace Vorn::Creatures::inline Objects
