@@ -24,12 +24,6 @@ bool DisposeThrough(const VornWorldRegister::RemovalHook& hook, SceneObject* obj
     return disposed;
 }
 
-void SetCarried(SceneObject& object, bool carried) {
-    SystemTools::FreezeBody(object, carried);
-    SystemTools::EnableColliders(&object.GetTransform(), !carried);
-    object.SetActive(true);
-}
-
 }  // namespace
 
 void VornWorldRegister::Describe(platform::Type<VornWorldRegister>& type) {
@@ -82,14 +76,14 @@ bool VornWorldRegister::AttachToTransform(SceneObject* object, Transform* parent
 bool VornWorldRegister::AttachToTransform(SceneObject* object, Transform* parent, bool use_transform_position) {
     if (!object) return false;
     SystemTools::Reparent(*object, parent, use_transform_position);
-    SetCarried(*object, true);
+    SystemTools::SetCarried(*object, true);
     return true;
 }
 
 bool VornWorldRegister::DetachFromTransform(SceneObject* object) {
     if (!object) return false;
     object->SetParent(nullptr);
-    SetCarried(*object, false);
+    SystemTools::SetCarried(*object, false);
     return true;
 }
 

@@ -66,6 +66,8 @@ void EnableChildren(SceneObject* object, bool enabled);
 void Reparent(SceneObject& object, Transform* parent, bool take_parent_pose);
 /// Takes the object's rigid body out of the simulation, or gives it back with gravity and without constraints.
 void FreezeBody(SceneObject& object, bool frozen);
+/// Activates the object, and takes its body and colliders out of the simulation or gives them back.
+void SetCarried(SceneObject& object, bool carried);
 /// Moves the object onto the parent, activates it and freezes its body. Colliders are left alone.
 bool AttachToTransform(SceneObject* object, Transform* parent);
 bool DetachFromTransform(SceneObject* object);
@@ -109,6 +111,8 @@ int GetMainTerrainTexture(const Vec3& position, const platform::Terrain* terrain
 
 // Text, arrays and the random seed.
 
+/// Without white space at either end.
+std::string_view Trim(std::string_view text);
 /// Not empty and not only white space.
 bool IsValid(std::string_view text);
 int LevenshteinDistance(std::string_view s, std::string_view t);

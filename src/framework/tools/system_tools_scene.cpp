@@ -83,6 +83,12 @@ void FreezeBody(SceneObject& object, bool frozen) {
     body->Constraints = frozen ? platform::kFreezeAll : platform::kFreezeNothing;
 }
 
+void SetCarried(SceneObject& object, bool carried) {
+    FreezeBody(object, carried);
+    EnableColliders(&object.GetTransform(), !carried);
+    object.SetActive(true);
+}
+
 bool AttachToTransform(SceneObject* object, Transform* parent) {
     if (!object || !parent) return false;
     Reparent(*object, parent, true);

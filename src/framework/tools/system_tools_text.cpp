@@ -13,17 +13,10 @@ namespace Vorn::World::inline Utilities {
 namespace SystemTools {
 namespace {
 
-std::string_view WithoutOuterBlanks(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\n\v\f\r";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 std::string WithoutMatches(const std::string& text, std::string_view pattern) {
     try {
         const std::string rest = std::regex_replace(text, std::regex(pattern.begin(), pattern.end()), "");
-        return std::string(WithoutOuterBlanks(rest));
+        return std::string(Trim(rest));
     } catch (const std::regex_error&) {
         return text;
     }
@@ -31,7 +24,14 @@ std::string WithoutMatches(const std::string& text, std::string_view pattern) {
 
 }  // namespace
 
-bool IsValid(std::string_view text) { return !WithoutOuterBlanks(text).empty(); }
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool IsValid(std::string_view text) { return !Trim(text).empty(); }
 
 int LevenshteinDistance(std::string_view s, std::string_view t) {
     // The cost of turning what has been read of `s` into each prefix of `t`.

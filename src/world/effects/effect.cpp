@@ -11,6 +11,10 @@ void EffectDataObject::Describe(platform::Type<EffectDataObject>& type) {
 }
 
 EffectDataObject::EffectDataObject(const EffectDataObject* source) : VornImpulsTimerObject(source) {
+    CopyAppearance(source);
+}
+
+void EffectDataObject::CopyAppearance(const EffectDataObject* source) {
     if (!source) return;
     CopyPlacement(*source);
     Detach = source->Detach;

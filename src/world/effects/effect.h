@@ -15,6 +15,9 @@ public:
     explicit EffectDataObject(const EffectDataObject* source);
 
     bool Detach = false;  ///< Every impulse leaves a new instance free in the world.
+
+    /// Takes what is shown and where, which `Copy` leaves.
+    void CopyAppearance(const EffectDataObject* source);
 };
 
 /// Shows its effect at each impulse, and keeps one instance for all of them unless it is detached.

@@ -5,16 +5,6 @@
 
 namespace Vorn::World::inline Objects {
 
-namespace {
-
-std::string_view TrimMountPointName(std::string_view name) {
-    constexpr std::string_view kBlanks = " \t\n\v\f\r";
-    name = name.substr(0, name.find_last_not_of(kBlanks) + 1);
-    return name.empty() ? name : name.substr(name.find_first_not_of(kBlanks));
-}
-
-}  // namespace
-
 void EffectPlacement::CopyPlacement(const EffectPlacement& source) {
     ReferenceObject = source.ReferenceObject;
     Offset = source.Offset;
@@ -25,7 +15,7 @@ void EffectPlacement::CopyPlacement(const EffectPlacement& source) {
 }
 
 Transform& EffectPlacement::FindMountPoint(SceneObject& owner) {
-    const std::string_view name = TrimMountPointName(MountPointName);
+    const std::string_view name = SystemTools::Trim(MountPointName);
     const bool is_found = m_MountPointTransform && m_MountPointTransform->Object().Name() == name;
     if (!name.empty() && !is_found)
         m_MountPointTransform = SystemTools::FindChildByName(MountPointName, &owner.GetTransform());

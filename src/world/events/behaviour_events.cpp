@@ -54,6 +54,29 @@ void BehaviourEvent::Copy(const BehaviourEvent* source) {
     ParameterBoolean = source->ParameterBoolean;
 }
 
+void BehaviourEvent::Deliver(const VornOwnerObject& sender, SceneObject& receiver, Ref<Transform>& addressee) const {
+    if (!addressee) addressee = SystemTools::FindChildByName(ComponentName, &receiver.GetTransform());
+    if (addressee) {
+        addressee->Object().SendMessage(FunctionName, Parameter(sender));
+    } else {
+        receiver.BroadcastMessage(FunctionName, Parameter(sender));
+    }
+}
+
+platform::Value BehaviourEvent::Parameter(const VornOwnerObject& sender) const {
+    switch (ParameterType) {
+        case BehaviourEventParameterType::None: break;
+        case BehaviourEventParameterType::Float: return ParameterFloat;
+        case BehaviourEventParameterType::Integer: return ParameterInteger;
+        case BehaviourEventParameterType::String: return ParameterString;
+        case BehaviourEventParameterType::Boolean: return ParameterBoolean;
+        case BehaviourEventParameterType::Sender: return sender.Owner();
+        case BehaviourEventParameterType::SenderComponent: return sender.OwnerComponent();
+        case BehaviourEventParameterType::SenderTransform: return sender.OwnerTransform();
+    }
+    return {};
+}
+
 void BehaviourEventObject::Describe(platform::Type<BehaviourEventObject>& type) {
     type.Extends<VornImpulsTimerObject>();
     type.Fields(FIELD(m_Event));
@@ -95,31 +118,9 @@ void BehaviourEventObject::SetReceiver(SceneObject* receiver) {
 void BehaviourEventObject::SendMessage(const BehaviourEvent* event) {
     if (!event || !Owner() || event->FunctionName.empty() || m_IsSending) return;
     if (!m_Receiver) SetReceiver(Owner());
-    if (!m_ReceiverTransform) {
-        m_ReceiverTransform = SystemTools::FindChildByName(event->ComponentName, &m_Receiver->GetTransform());
-    }
-
     m_IsSending = true;
-    if (m_ReceiverTransform) {
-        m_ReceiverTransform->Object().SendMessage(event->FunctionName, ParameterOf(*event));
-    } else {
-        m_Receiver->BroadcastMessage(event->FunctionName, ParameterOf(*event));
-    }
+    event->Deliver(*this, *m_Receiver, m_ReceiverTransform);
     m_IsSending = false;
-}
-
-platform::Value BehaviourEventObject::ParameterOf(const BehaviourEvent& event) const {
-    switch (event.ParameterType) {
-        case BehaviourEventParameterType::None: break;
-        case BehaviourEventParameterType::Float: return event.ParameterFloat;
-        case BehaviourEventParameterType::Integer: return event.ParameterInteger;
-        case BehaviourEventParameterType::String: return event.ParameterString;
-        case BehaviourEventParameterType::Boolean: return event.ParameterBoolean;
-        case BehaviourEventParameterType::Sender: return Owner();
-        case BehaviourEventParameterType::SenderComponent: return OwnerComponent();
-        case BehaviourEventParameterType::SenderTransform: return OwnerTransform();
-    }
-    return {};
 }
 
 void BehaviourEventsObject::Describe(platform::Type<BehaviourEventsObject>& type) {

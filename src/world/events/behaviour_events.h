@@ -47,6 +47,13 @@ public:
 
     using BehaviourEventInfo::Copy;
     void Copy(const BehaviourEvent* source);
+
+    /// To the object named `ComponentName` in the receiver's hierarchy, which the caller keeps in `addressee`;
+    /// without one, to all of that hierarchy.
+    void Deliver(const VornOwnerObject& sender, SceneObject& receiver, Ref<Transform>& addressee) const;
+
+private:
+    platform::Value Parameter(const VornOwnerObject& sender) const;
 };
 
 /// An event that is sent on each impulse of its own timer. A null receiver means the owner.
@@ -79,7 +86,6 @@ public:
 
 private:
     void SetReceiver(SceneObject* receiver);
-    platform::Value ParameterOf(const BehaviourEvent& event) const;
 
     Lazy<BehaviourEvent> m_Event;
     Ref<SceneObject> m_Receiver;

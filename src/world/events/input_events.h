@@ -35,7 +35,6 @@ public:
     bool CheckTimer(bool active);
     bool IsValid() { return Enabled && CheckTimer(CheckKey() || CheckAxis()); }
 
-    /// To the object named `ComponentName` in the receiver's hierarchy; without one, to all of that hierarchy.
     void SendMessage(SceneObject* owner);
 
 private:
