@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "creatures/behaviour/selection/expression_table.h"
 #include "creatures/behaviour/selection/selection_condition.h"
 
 namespace Vorn::Creatures::inline Objects {
@@ -65,11 +66,13 @@ private:
     bool Outranks(const TargetObject& target, const TargetObject& best) const;
     SceneObject* NearestPassingObject(const TargetObject& target, const std::vector<SceneObject*>& objects) const;
 
+    /// Whether the next operand decides: AND after true, and OR after false.
+    static bool HasSay(ConditionalOperatorType join, bool so_far);
     void EvaluateGroup(TargetObject& target, SelectionConditionGroupObject& group) const;
     void EvaluateCondition(TargetObject& target, Condition& condition) const;
     void EvaluatePlace(TargetObject& target, Condition& condition) const;
     bool IsOwnerAt(TargetObject& target, TargetSelectorPositionType position_type) const;
-    Subject SubjectOf(TargetObject* target, SelectionExpressionType type) const;
+    Subject SubjectOf(TargetObject* target, const ExpressionInfo& info) const;
 
     VornCreatureEntity* const m_EntityComponent;
     CreatureObject& m_Creature;

@@ -97,6 +97,7 @@ public:
     float TargetOffsetAngle() const;
     /// The object's own position while it is seen, heard or smelled, or has never been.
     Vec3 TargetLastKnownPosition() const;
+    void UpdateLastKnownPosition() { Move().LastKnownPosition = TargetTransformPosition(); }
     /// Where the move position would be without smoothing.
     Vec3 DesiredTargetMovePosition() const;
     /// Pushes the position clear of obstacles, if the move settings ask for that.
@@ -149,8 +150,9 @@ public:
 
 private:
     bool HasNothingToFind() const;
-    /// Nothing for an OBJECT target that is bound.
-    std::optional<TargetAccessType> SearchKind() const;
+    SceneObject* FindNearest(const SceneObject* owner) const;
+    /// The access type, except that an OBJECT target which has lost its object goes by the name.
+    TargetAccessType SearchKind() const;
     EntityClassType SearchType() const;
     void BeginChase();
     void EndChase();
@@ -160,7 +162,6 @@ private:
     bool IsInRandomRect(const Vec3& position) const;
     float DistanceBetween(const Vec3& a, const Vec3& b) const;
 
-    bool IsInSelectionAngle(const Vec3& position) const;
     bool IsSeen(const StatusObject& status);
 
     bool m_Active = false;

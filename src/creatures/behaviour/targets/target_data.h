@@ -85,7 +85,6 @@ public:
     void SetTargetByGameObject(SceneObject* object);
 
 private:
-    void Bind(SceneObject& object);
     void Unbind();
 
     Ref<SceneObject> m_Owner;
