@@ -1,7 +1,9 @@
 #include "creatures/register_types.h"
 
+#include "creatures/core/register_types.h"
+
 namespace Vorn::Creatures {
 
-void RegisterTypes([[maybe_unused]] platform::TypeRegistry& registry) {}
+void RegisterTypes(platform::TypeRegistry& registry) { RegisterCoreTypes(registry); }
 
 }  // namespace Vorn::Creatures

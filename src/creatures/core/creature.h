@@ -107,7 +107,7 @@ private:
     bool HoldsTargetAgainst(TargetObject& target, const BehaviourModeObject& mode) const;
     void SwitchTarget(TargetObject& target);
     void AnnounceTarget(const TargetObject& target, const std::string& command) const;
-    void TakeModeFor(TargetObject& target);
+    const std::string& ModeKeyFor(TargetObject& target) const;
     void StepInfluences(InfluenceObject& influences);
     void UpdateDeath();
 

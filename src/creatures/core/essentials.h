@@ -95,6 +95,7 @@ public:
 
     using VornOwnerObject::Copy;
     void Copy(const EssentialsObject* source);
+    void OnAfterRead() override;
 
     /// The home. A creature without one never gets any target.
     virtual TargetObject& Target() const;

@@ -44,7 +44,7 @@ public:
 
     std::string GroupSuffix = "(Group)";
 
-    static const std::vector<EntityClassType>& EntityClassTypes();
+    static std::vector<EntityClassType> EntityClassTypes();
 
     HierarchyGroupObject& HierarchyRootGroup() const { return *m_HierarchyRootGroup; }
     void SetHierarchyRootGroup(std::shared_ptr<HierarchyGroupObject> group) {

@@ -3,11 +3,9 @@
 #include <optional>
 
 #include "creatures/core/status/status_data.h"
+#include "creatures/core/status/status_fields.h"
 
 namespace Vorn::Creatures::inline Objects {
-
-struct MoodFields;
-struct StrainWeights;
 
 /// The live status of a creature: its wear, what follows from that, its pace of reaction, its death and its senses.
 /// Percentages lie in 0..100 and keep two decimals, so amounts below 0.005 never add up.
@@ -86,10 +84,10 @@ public:
     float SpeedMultiplier() const;
 
     // Moods. One whose default is 0 always reads 0, as do those of the dead.
-    float AggressivityInPercent() const;
-    float AnxietyInPercent() const;
-    float ExperienceInPercent() const;
-    float NosinessInPercent() const;
+    float AggressivityInPercent() const { return MoodInPercent(StatusFields::kAggressivity); }
+    float AnxietyInPercent() const { return MoodInPercent(StatusFields::kAnxiety); }
+    float ExperienceInPercent() const { return MoodInPercent(StatusFields::kExperience); }
+    float NosinessInPercent() const { return MoodInPercent(StatusFields::kNosiness); }
     void AddAggressivity(float amount) { Aggressivity = FixedPercent(Aggressivity + amount); }
     void AddAnxiety(float amount) { Anxiety = FixedPercent(Anxiety + amount); }
     void AddExperience(float amount) { Experience = FixedPercent(Experience + amount); }
@@ -158,8 +156,9 @@ private:
     bool IsTooOld() const { return UseAging() && Age() >= MaxAge; }
     /// How much of its life an aging creature has behind it.
     float AgeInPercent() const { return UseAging() ? 100 - LifespanInPercent() : 0; }
-    float Strain(const StrainWeights& weights) const;
-    float MoodInPercent(const MoodFields& mood) const;
+    float StrainInPercent(StatusFields::Strain strain) const;
+    float WeighStrains(const StatusFields::StrainWeights& weights) const;
+    float MoodInPercent(const StatusFields::Mood& mood) const;
     float DrawReactionTime() const;
     void SetAllWear(float percent);
     void WasteAway();
