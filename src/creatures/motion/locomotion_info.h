@@ -221,7 +221,6 @@ private:
     bool ObstacleAsksFor(ObstacleAvoidanceActionType action) const {
         return ObstacleAvoidance().ActionType() == action;
     }
-    bool TakeStoppingDistance(float distance, bool ignore_level_difference);
 
     float m_DesiredStoppingDistance = 0;
     bool m_DesiredIgnoreLevelDifference = true;
