@@ -36,10 +36,9 @@ void BodyPartMotionObject::Update() {
     VornCreatureEntity* part = Enabled && OwnerComponent() ? OwnerComponent()->As<VornCreatureEntity>() : nullptr;
     if (!part) return;
 
-    VornWorldEntity* root = part->RootEntity();
-    const VornCreatureControl* creature = root ? root->As<VornCreatureControl>() : nullptr;
+    const VornCreatureControl* creature = part->RootEntity().As<VornCreatureControl>();
     TargetObject* target = creature ? creature->Creature().ActiveTarget() : nullptr;
-    if (!target || !target->IsValidAndReady()) return Rest(part->GetTransform(), creature ? creature->ObjectVelocity().z : 0);
+    if (!target || !target->IsValidAndReady()) return Rest(part->GetTransform(), creature ? creature->Velocity().z : 0);
 
     TurnTowards(part->GetTransform(), target->TargetMovePosition());
     if (UseRotationLimits) KeepWithinLimits(part->GetTransform());
@@ -61,7 +60,8 @@ void BodyPartMotionObject::KeepWithinLimits(Transform& part) const {
 void BodyPartMotionObject::Rest(Transform& part, float forward_speed) const {
     constexpr float kPitchAtRest = 90;
     constexpr float kPitchPerSpeed = 50;
-    const Quat wanted = Quat::Euler(forward_speed * kPitchPerSpeed + kPitchAtRest, m_InitialRotation.EulerAngles().y, 0);
+    const Quat wanted =
+        Quat::Euler(forward_speed * kPitchPerSpeed + kPitchAtRest, m_InitialRotation.EulerAngles().y, 0);
     part.SetLocalRotation(Slerp(part.LocalRotation(), wanted, platform::FrameTime() * RotationSpeed));
 }
 

@@ -31,7 +31,8 @@ Vec3 CurrentMoveDataObject::GetVelocity(const VornCreatureControl* control, Vec3
                                      : motion.Velocity.z + motion.Velocity.z * multiplier;
 
     const bool has_inertia = motion.UseAdvancedVelocity && motion.Inertia > 0;
-    if (has_inertia && current_velocity.z < forward) forward = platform::LerpUnclamped(current_velocity.z, forward, motion.Inertia);
+    if (has_inertia && current_velocity.z < forward)
+        forward = platform::LerpUnclamped(current_velocity.z, forward, motion.Inertia);
     return {current_velocity.x, Altitude().Enabled ? motion.Velocity.y : 0, forward};
 }
 

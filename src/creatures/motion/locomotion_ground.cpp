@@ -23,11 +23,13 @@ float LeanAngle(float deviation, float multiplier, float limit) {
 }  // namespace
 
 std::optional<platform::RayHit> LocomotionObject::CastDown(Vec3 origin) const {
-    return platform::Raycast(origin, Vec3::Down(), platform::kInfinity, GroundLayerMask(), WorldManager::TriggerInteraction());
+    return platform::Raycast(origin, Vec3::Down(), platform::kInfinity, GroundLayerMask(),
+                             WorldManager::TriggerInteraction());
 }
 
 std::optional<platform::RayHit> LocomotionObject::CastDownThroughOwner(Vec3 origin) const {
-    const auto hits = platform::RaycastAll(origin, Vec3::Down(), platform::kInfinity, GroundLayerMask(), WorldManager::TriggerInteraction());
+    const auto hits = platform::RaycastAll(origin, Vec3::Down(), platform::kInfinity, GroundLayerMask(),
+                                           WorldManager::TriggerInteraction());
     for (const platform::RayHit& hit : hits) {
         if (!hit.Object()->IsWithin(*Owner())) return hit;
     }
@@ -57,7 +59,9 @@ float LocomotionObject::GetCreatureGroundLevel(Vec3 position) {
         case GroundCheckType::NONE: m_GroundLevel = position.y - BaseOffset(); break;
         case GroundCheckType::ZERO: m_GroundLevel = 0; break;
         case GroundCheckType::CUSTOM: m_GroundLevel = CustomGroundLevel; break;
-        case GroundCheckType::SAMPLEHEIGHT: m_GroundLevel = SampleTerrainLevel(position, position.y - BaseOffset()); break;
+        case GroundCheckType::SAMPLEHEIGHT:
+            m_GroundLevel = SampleTerrainLevel(position, position.y - BaseOffset());
+            break;
         case GroundCheckType::RAYCAST: m_GroundLevel = ProbeCreatureGround(position); break;
     }
     return m_GroundLevel;
@@ -77,7 +81,8 @@ float LocomotionObject::ProbeCreatureGround(Vec3 position) {
 std::string LocomotionObject::UpdateGroundTextureName() {
     constexpr float kTextureRayHeight = 2;
     if (!Owner()) return {};
-    return SystemTools::GetGroundTextureName(OwnerPosition(), GroundLayerMask(), m_SurfaceTerrain, m_SurfaceTerrainData, kTextureRayHeight);
+    return SystemTools::GetGroundTextureName(OwnerPosition(), GroundLayerMask(), m_SurfaceTerrain, m_SurfaceTerrainData,
+                                             kTextureRayHeight);
 }
 
 Quat LocomotionObject::HandleGroundOrientation(Quat rotation) {
@@ -98,7 +103,8 @@ Quat LocomotionObject::HandleGroundOrientation(Quat rotation) {
 float LocomotionObject::RollAngle() const {
     const BodyDataObject& body = CurrentBody();
     if (!body.UseRollAngle) return 0;
-    return LeanAngle(PositionTools::CourseDeviation(OwnerTransform(), m_MovePosition), body.RollAngleMultiplier, body.MaxRollAngle);
+    return LeanAngle(PositionTools::CourseDeviation(OwnerTransform(), m_MovePosition), body.RollAngleMultiplier,
+                     body.MaxRollAngle);
 }
 
 float LocomotionObject::GlidePitchAngle() const {
@@ -108,7 +114,8 @@ float LocomotionObject::GlidePitchAngle() const {
     const MoveAltitudeObject& band = CurrentMove().Altitude();
     const float base_level = band.UseTargetLevel && CurrentTarget() ? CurrentTarget()->TargetMovePosition().y : 0;
     const Vec3 aim = m_MovePosition.WithY(base_level + band.DesiredAltitude());
-    return LeanAngle(PositionTools::LevelDeviation(OwnerTransform(), aim), body.PitchAngleMultiplier, body.MaxPitchAngle);
+    return LeanAngle(PositionTools::LevelDeviation(OwnerTransform(), aim), body.PitchAngleMultiplier,
+                     body.MaxPitchAngle);
 }
 
 Vec3 LocomotionObject::GroundNormal() {
@@ -120,7 +127,8 @@ void LocomotionObject::PlaceFootprint() {
     BodyDataObject& body = CurrentBody();
     body.GetSize(Owner());
     const auto corner = [&](float right, float front) {
-        return OwnerTransform()->TransformPoint({body.WidthOffset + right * body.Width / 2, 0, body.LengthOffset + front * body.Length / 2});
+        return OwnerTransform()->TransformPoint(
+            {body.WidthOffset + right * body.Width / 2, 0, body.LengthOffset + front * body.Length / 2});
     };
     m_Corners[kBackRight].Position = corner(1, -1);
     m_Corners[kBackLeft].Position = corner(-1, -1);

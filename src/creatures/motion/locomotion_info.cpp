@@ -36,11 +36,19 @@ void LocomotionInfoObject::Describe(platform::Type<LocomotionInfoObject>& type) 
 VornCreatureControl* LocomotionInfoObject::Controller() const { return CachedOnOwner(m_Controller, Owner()); }
 CreatureObject* LocomotionInfoObject::Creature() const { return Controller() ? &Controller()->Creature() : nullptr; }
 VornCreatureEntity* LocomotionInfoObject::EntityComponent() const { return CachedOnOwner(m_Entity, Owner()); }
-platform::Animator* LocomotionInfoObject::AnimatorComponent() const { return CachedOnOrBelowOwner(m_Animator, Owner()); }
-platform::ClipPlayer* LocomotionInfoObject::AnimationComponent() const { return CachedOnOrBelowOwner(m_Animation, Owner()); }
+platform::Animator* LocomotionInfoObject::AnimatorComponent() const {
+    return CachedOnOrBelowOwner(m_Animator, Owner());
+}
+platform::ClipPlayer* LocomotionInfoObject::AnimationComponent() const {
+    return CachedOnOrBelowOwner(m_Animation, Owner());
+}
 platform::RigidBody* LocomotionInfoObject::RigidbodyComponent() const { return CachedOnOwner(m_Rigidbody, Owner()); }
-platform::NavAgent* LocomotionInfoObject::NavMeshAgentComponent() const { return CachedOnOwner(m_NavMeshAgent, Owner()); }
-platform::CharacterController* LocomotionInfoObject::CharacterControllerComponent() const { return CachedOnOwner(m_CharacterController, Owner()); }
+platform::NavAgent* LocomotionInfoObject::NavMeshAgentComponent() const {
+    return CachedOnOwner(m_NavMeshAgent, Owner());
+}
+platform::CharacterController* LocomotionInfoObject::CharacterControllerComponent() const {
+    return CachedOnOwner(m_CharacterController, Owner());
+}
 
 bool LocomotionInfoObject::CharacterControllerReady() const {
     const platform::CharacterController* controller = CharacterControllerComponent();
@@ -81,11 +89,13 @@ float LocomotionInfoObject::MovePositionDistance() const {
 }
 
 bool LocomotionInfoObject::MovePositionReached() const {
-    return CurrentMove().SegmentLength == 0 || m_DesiredStoppingDistance == 0 || MovePositionDistance() <= m_DesiredStoppingDistance;
+    return CurrentMove().SegmentLength == 0 || m_DesiredStoppingDistance == 0 ||
+           MovePositionDistance() <= m_DesiredStoppingDistance;
 }
 
 bool LocomotionInfoObject::MovePositionUpdateRequired() const {
-    return MovePositionReached() || TargetMovePositionReached() || m_MovePosition == Vec3::Zero() || Deadlock().Deadlocked();
+    return MovePositionReached() || TargetMovePositionReached() || m_MovePosition == Vec3::Zero() ||
+           Deadlock().Deadlocked();
 }
 
 float LocomotionInfoObject::TargetMovePositionDistance() const {

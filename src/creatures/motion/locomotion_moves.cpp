@@ -23,7 +23,8 @@ bool LocomotionMovesObject::HandleJump(Vec3 end_position, float height) {
     transform->SetPosition(Lerp(m_JumpStartPos, m_JumpEndPos, t) + Vec3::Up() * (height * 4 * (t - t * t)));
     m_JumpTime += platform::FrameTime() * kJumpsPerSecond;
     m_ActionStatus = ActionStatusType::IsJumping;
-    return HoldStatus(ActionStatusType::IsJumping, Distance(transform->Position(), m_JumpEndPos) >= DesiredStoppingDistance());
+    return HoldStatus(ActionStatusType::IsJumping,
+                      Distance(transform->Position(), m_JumpEndPos) >= DesiredStoppingDistance());
 }
 
 bool LocomotionMovesObject::HandleGlidePosition(Vec3& position) {

@@ -21,7 +21,8 @@ Vec3 LocomotionObject::GetEscapePosition() {
     m_EscapeAngle = PositionTools::GetNormalizedVectorAngle(OwnerPosition() - threat->Position()) +
                     platform::Rng().Range(-escape.RandomEscapeAngle, escape.RandomEscapeAngle);
     const float safe_distance = CurrentTarget()->Selectors().SelectionRange + escape.EscapeDistance;
-    return m_EscapeMovePosition = PositionTools::GetPositionByAngleAndRadius(threat->Position(), m_EscapeAngle, safe_distance);
+    return m_EscapeMovePosition =
+               PositionTools::GetPositionByAngleAndRadius(threat->Position(), m_EscapeAngle, safe_distance);
 }
 
 Vec3 LocomotionObject::GetAvoidPosition() {
@@ -60,7 +61,8 @@ void LocomotionObject::ShiftOrbitRadius() {
     if (move.OrbitComplete()) return;
 
     const float widest = orbit.MaxDistance > 0 ? orbit.MaxDistance : platform::kInfinity;
-    move.OrbitRadius = platform::Clamp(move.OrbitRadius + orbit.RadiusShift * platform::FrameTime(), orbit.MinDistance, widest);
+    move.OrbitRadius =
+        platform::Clamp(move.OrbitRadius + orbit.RadiusShift * platform::FrameTime(), orbit.MinDistance, widest);
 }
 
 Vec3 LocomotionObject::GetDetourPosition() {

@@ -18,7 +18,8 @@ constexpr float kAgentShareOfStoppingDistance = 0.5f;
 void ReportPathStatus(const platform::NavAgent& agent) {
     const platform::PathStatus status = agent.GetPathStatus();
     if (status == platform::PathStatus::Complete || !agent.HasPath()) return;
-    if (status == platform::PathStatus::Partial) return VornDebug::Log("The agent can only get close to the destination");
+    if (status == platform::PathStatus::Partial)
+        return VornDebug::Log("The agent can only get close to the destination");
     VornDebug::Log("The agent cannot reach the destination");
     VornDebug::Log("hasFoundPath will be false");
 }
@@ -63,7 +64,8 @@ void MoveObject::SteerAgent(platform::NavAgent& agent) {
     } else if (agent.HasPath()) {
         agent.Resume();
     }
-    if (CurrentMove().ViewingDirection != ViewingDirectionType::DEFAULT) agent.GetTransform().SetRotation(HandleStepRotation());
+    if (CurrentMove().ViewingDirection != ViewingDirectionType::DEFAULT)
+        agent.GetTransform().SetRotation(HandleStepRotation());
 }
 
 void MoveObject::StepOnGround() {
@@ -72,7 +74,8 @@ void MoveObject::StepOnGround() {
 }
 
 bool MoveObject::TryMoveCharacterController() {
-    platform::CharacterController* controller = MotionControl == MotionControlType::CHARACTERCONTROLLER ? CharacterControllerComponent() : nullptr;
+    platform::CharacterController* controller =
+        MotionControl == MotionControlType::CHARACTERCONTROLLER ? CharacterControllerComponent() : nullptr;
     if (!controller) return false;
     // Its capsule would not fit under the obstacle, so the transform is moved without it.
     controller->SetEnabled(!IsCrossBelowRequired());
@@ -99,7 +102,8 @@ bool MoveObject::TryMoveRigidbody() {
     if (body.IsKinematic) {
         body.MovePosition(m_MoveStepPosition);
     } else if (platform::FrameTime() > 0) {
-        body.SetVelocity(((m_MoveStepPosition - transform.Position()) / platform::FrameTime()).WithY(body.Velocity().y));
+        body.SetVelocity(
+            ((m_MoveStepPosition - transform.Position()) / platform::FrameTime()).WithY(body.Velocity().y));
     }
     return true;
 }

@@ -59,10 +59,12 @@ Vec3 MoveObject::GetMovePosition() {
 
     Vec3 position = m_DesiredMovePosition;
     if (GroundCheck == GroundCheckType::RAYCAST) {
-        position = GroundAvoidance().Scan(OwnerTransform(), position, GroundLayerMask(), WaterLayerMask(), AutoVerticalRaycastOffset());
+        position = GroundAvoidance().Scan(OwnerTransform(), position, GroundLayerMask(), WaterLayerMask(),
+                                          AutoVerticalRaycastOffset());
     }
     if (ObstacleCheck == ObstacleCheckType::BASIC) {
-        position = ObstacleAvoidance().Scan(OwnerTransform(), position, ObstacleLayerMask(), DesiredStoppingDistance(), m_DesiredVelocity.z);
+        position = ObstacleAvoidance().Scan(OwnerTransform(), position, ObstacleLayerMask(), DesiredStoppingDistance(),
+                                            m_DesiredVelocity.z);
     }
     OnUpdateMovePosition(Owner(), OwnerPosition(), position);
     m_MovePosition = position;
@@ -73,7 +75,8 @@ Vec3 MoveObject::GetMovePosition() {
 Vec3 MoveObject::ChooseDesiredMovePosition() {
     Vec3 desired = ModulateMovePosition(OwnerPosition(), DestinationOfMove());
     if (m_OutOfArea && !AllowOutOfArea) {
-        desired = ModulateMovePosition(OwnerPosition(), HomeTarget() ? HomeTarget()->TargetMovePosition() : Vec3::Zero());
+        desired =
+            ModulateMovePosition(OwnerPosition(), HomeTarget() ? HomeTarget()->TargetMovePosition() : Vec3::Zero());
     }
     return UseNavMeshSamplePosition && UseNavMeshAgent() ? KeepOnNavMesh(desired) : desired;
 }
@@ -107,7 +110,8 @@ void MoveObject::MeasureCourse() {
     m_MoveSpeed = m_DesiredVelocity.z;
     m_MoveDirection = PositionTools::GetDirectionAngleByPosition(OwnerTransform(), m_MovePosition) * 180;
     m_MoveAngularSpeedRaw = std::abs(m_MoveDirection) < 1 ? 0 : m_MoveDirection * m_DesiredAngularVelocity.y;
-    m_MoveAngularSpeed = platform::Clamp(platform::Lerp(m_MoveAngularSpeed, m_MoveAngularSpeedRaw, kAngularSmoothing), -180, 180);
+    m_MoveAngularSpeed =
+        platform::Clamp(platform::Lerp(m_MoveAngularSpeed, m_MoveAngularSpeedRaw, kAngularSmoothing), -180, 180);
 }
 
 Quat MoveObject::GetMoveRotation() {
@@ -153,7 +157,8 @@ float MoveObject::FinalYawSpeed() const {
 
     const float urgency = distance == 0 ? 1 : std::min(std::max(speed, 0.1f), distance) / distance;
     const float alignment = 1 - platform::Clamp(m_MoveCourseDeviation, 0, 180) / 180;
-    return platform::Lerp(m_FinalAngularVelocity.y, m_MoveCourseDeviation * urgency, platform::FrameTime() * platform::Square(alignment));
+    return platform::Lerp(m_FinalAngularVelocity.y, m_MoveCourseDeviation * urgency,
+                          platform::FrameTime() * platform::Square(alignment));
 }
 
 Vec3 MoveObject::HandleStepPosition() {
@@ -169,7 +174,8 @@ Vec3 MoveObject::HandleStepPosition() {
 Vec3 MoveObject::EdgeOfStoppingZone() const {
     const Vec3 centre = CurrentTarget()->TargetMovePosition();
     const float bearing = PositionTools::GetNormalizedVectorAngle(OwnerPosition() - centre);
-    return PositionTools::GetPositionByAngleAndRadius(centre, bearing, CurrentTarget()->Move().StoppingDistance).WithY(OwnerPosition().y);
+    return PositionTools::GetPositionByAngleAndRadius(centre, bearing, CurrentTarget()->Move().StoppingDistance)
+        .WithY(OwnerPosition().y);
 }
 
 Vec3 MoveObject::Advance() {
@@ -187,12 +193,14 @@ Vec3 MoveObject::Advance() {
 
 void MoveObject::Move() {
     if (!CanStep()) return;
-    const bool is_driven = TryMoveNavMeshAgent() || TryMoveCharacterController() || TryMoveRigidbody() || TryCustomMove();
+    const bool is_driven =
+        TryMoveNavMeshAgent() || TryMoveCharacterController() || TryMoveRigidbody() || TryCustomMove();
     if (!is_driven) MoveTransform();
 
     Transform* transform = OwnerTransform();
     if (!transform) return;
-    OverlapPrevention().Update(transform, OverlapPreventionLayerMask(), m_DesiredVelocity.z, !ObstacleAvoidance().OvercomeObstaclesPossible());
+    OverlapPrevention().Update(transform, OverlapPreventionLayerMask(), m_DesiredVelocity.z,
+                               !ObstacleAvoidance().OvercomeObstaclesPossible());
     Deadlock().Check(transform, m_DesiredVelocity);
     m_LastTransformPosition = transform->Position();
     m_LastTransformRotation = transform->Rotation();
