@@ -10,9 +10,8 @@ namespace Vorn::Creatures::inline Objects {
 
 namespace {
 
-void LogGroupMessage(const char* action, const SceneObject& sender, BroadcastMessageType type) {
-    VornDebug::Log(std::string(action) + " from ID : " + std::to_string(sender.InstanceId()) + " - " +
-                   std::string(platform::EnumName(type)));
+void LogGroupMessage(const char* heading, const SceneObject& sender, BroadcastMessageType type) {
+    VornDebug::Log(heading + std::to_string(sender.InstanceId()) + " - " + std::string(platform::EnumName(type)));
 }
 
 }  // namespace
@@ -39,14 +38,14 @@ void MessageDataObject::SetReferenceGroup(ReferenceGroupObject* group) { m_Refer
 
 void MessageObject::SendGroupMessage(const BroadcastMessageDataObject* message) const {
     if (!message || !Owner()) return;
-    LogGroupMessage("send", *Owner(), message->Type);
+    LogGroupMessage("send from ID : ", *Owner(), message->Type);
     if (ReferenceGroup()) ReferenceGroup()->Message(Owner(), message);
 }
 
 void MessageObject::ReceiveGroupMessage(ReferenceGroupObject* group, SceneObject* sender,
                                         const BroadcastMessageDataObject* message) {
     if (!group || !sender || !message) return;
-    LogGroupMessage("receive", *sender, message->Type);
+    LogGroupMessage("receive from ID : ", *sender, message->Type);
     if (message->Type == BroadcastMessageType::COMMAND) LastReceivedCommand = message->Command;
 }
 

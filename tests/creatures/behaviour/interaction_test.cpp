@@ -121,11 +121,12 @@ TEST_F(InteractionTest, CommandReachesTheWholeGroupUntilItsSenderLeavesTheTarget
     const std::string guard = CreatureJson(R"("Interaction": {"Interactors": [{"Enabled": true, "TargetName": "Player",
         "Selectors": {"SelectionRange": 10, "Priority": 60}, "Behaviour": {"BehaviourModeKey": "ATTACK"},
         "GroupMessage": {"Type": "COMMAND", "Command": "ALARM"}}]})");
-    const std::string reserve = CreatureJson(R"("Interaction": {"Interactors": [{"Enabled": true, "TargetName": "Player",
+    const std::string reserve =
+        CreatureJson(R"("Interaction": {"Interactors": [{"Enabled": true, "TargetName": "Player",
         "Behaviour": {"BehaviourModeKey": "HUNT"},
         "Selectors": {"Priority": 60, "UseAdvanced": true, "ConditionGroups": [{"Enabled": true, "Conditions": [
             {"ExpressionTypeKey": "OwnReceivedCommand", "Operator": "EQUAL", "StringValue": "ALARM"}]}]}}]})",
-        "[50, 0, 0]", "Creature(Clone)");
+                     "[50, 0, 0]", "Creature(Clone)");
     LoadWorld(guard + "," + reserve);
     const auto commands = [&] {
         return Control().Message().LastReceivedCommand + "," + Control("Creature(Clone)").Message().LastReceivedCommand;

@@ -20,7 +20,8 @@ protected:
                       {"name": "1", "position": [20, 0, 0]}, {"name": "2", "position": [30, 0, 0]}]},)" +
                   CreatureJson(R"("Missions": {"Patrol": {"Enabled": true, "BehaviourModeTravel": "TRAVEL",
                       "BehaviourModePatrol": "PATROL", "Waypoints": {"Waypoints": [)" +
-                      waypoint("0") + "," + waypoint("1") + "," + waypoint("2", last_waypoint) + "]}}}", "[30, 0, 10]"));
+                                   waypoint("0") + "," + waypoint("1") + "," + waypoint("2", last_waypoint) + "]}}}",
+                               "[30, 0, 10]"));
     }
 
     PatrolObject& Patrol() { return Hub().Missions().Patrol(); }
@@ -43,7 +44,8 @@ TEST_F(CreatureMissionTest, PatrolJoinsAtTheNearestWaypointAndWalksToAndFro) {
     for (int leg = 0; leg < 4; ++leg) {
         const std::string left = Destination();
         ASSERT_TRUE(RunUntil([&] { return Destination() != left; }));
-        EXPECT_NEAR(Distance(Find("Creature").GetTransform().Position(), Find(left).GetTransform().Position()), 2, 0.2f);
+        EXPECT_NEAR(Distance(Find("Creature").GetTransform().Position(), Find(left).GetTransform().Position()), 2,
+                    0.2f);
         RunFor(1);
         EXPECT_EQ(Mode(), "PATROL");
         visited += Destination();

@@ -14,7 +14,8 @@ protected:
     /// The creature is paused without an idle mode, so only the test asks for modes.
     BehaviourObject& LoadModes(const std::string& modes, const std::string& essentials = "") {
         LoadWorld(CreatureJson(R"("Behaviour": {"BehaviourModes": [)" + modes + R"(]},
-            "Essentials": {"BehaviourModeIdle": "", "Target": {"EntityGameObject": null})" + essentials + "}"));
+            "Essentials": {"BehaviourModeIdle": "", "Target": {"EntityGameObject": null})" +
+                               essentials + "}"));
         Control().IsPaused = true;
         return Hub().Behaviour();
     }
@@ -220,12 +221,13 @@ TEST_F(BehaviourModeTest, RuleThatIsLeftGetsTheEndOfItsAnimation) {
 
 TEST_F(BehaviourModeTest, EndEventThatAsksForAnotherModeIsSentOnceAndWins) {
     for (const bool by_request : {true, false}) {
-        BehaviourObject& behaviour = LoadModes(R"(
+        BehaviourObject& behaviour =
+            LoadModes(R"(
             {"Key": "REST", "Rules": [{}]}, {"Key": "HURT", "Rules": [{}]},
             {"Key": "LEAP", "Rules": [{"Enabled": true}, {"Enabled": true, "LengthMin": 1, "LengthMax": 1,
                 "Events": {"Enabled": true, "Events": [{"Enabled": true, "UseEnd": true,
                     "Event": {"FunctionName": "ApplyDamage", "ParameterType": "Float", "ParameterFloat": 10}}]}}]})",
-            R"(, "BehaviourModeWoundedEnabled": true, "BehaviourModeWounded": "HURT")");
+                      R"(, "BehaviourModeWoundedEnabled": true, "BehaviourModeWounded": "HURT")");
         behaviour.SetBehaviourModeByKey("LEAP");
         if (by_request) behaviour.SetBehaviourModeByKey("REST");
         RunFor(1.1f);
@@ -243,7 +245,8 @@ TEST_F(BehaviourModeTest, FavouredModeYieldsOnlyToTimeOrAHigherPriority) {
                 {"Key": "HOME", "Rules": [{}],
                  "Favoured": {"Enabled": true, "MinRuntime": 4, "MaxRuntime": 4, "FavouredPriority": 10}},
                 {"Key": "HUNT", "Rules": [{}],
-                 "Favoured": {"Enabled": true, "FavouredPriority": )" + std::to_string(rival_priority) + R"(}}]},
+                 "Favoured": {"Enabled": true, "FavouredPriority": )" +
+                               std::to_string(rival_priority) + R"(}}]},
             "Interaction": {"Interactors": [{"Enabled": true, "TargetName": "Player", "Selectors": {"Priority": 60},
                                              "Behaviour": {"BehaviourModeKey": "HUNT"}}]})"));
         ASSERT_TRUE(RunUntil([&] { return Mode() == "HOME"; }));
@@ -270,7 +273,8 @@ TEST_F(BehaviourModeTest, FavouredTargetHoldsAgainstWhatIsFarOrHasAnotherName) {
     } cases[] = {{"", 12, true}, {"", 10, false}, {"Wolf", 8, false}, {"Wolf", 12, true}, {"Bear", 8, true}};
     for (const auto& each : cases) {
         favoured.FavouredTargetName = each.Name;
-        EXPECT_EQ(favoured.FavouredUntilNewTargetInRange(&wolf, each.Distance), each.Holds) << each.Name << each.Distance;
+        EXPECT_EQ(favoured.FavouredUntilNewTargetInRange(&wolf, each.Distance), each.Holds)
+            << each.Name << each.Distance;
     }
 }
 
