@@ -16,7 +16,8 @@ protected:
         LoadWorld(CreatureJson(R"("Interaction": {"Interactors": [{"Enabled": true, "TargetName": "Player",
             "Selectors": {"SelectionRange": 40, "Priority": 60}, "Behaviour": {"BehaviourModeKey": "SENSE"},
             "Rules": [{"Selectors": {"SelectionRange": 35, "Priority": 65}, "Behaviour": {"BehaviourModeKey": "HUNT"}},
-                      {"Selectors": {"SelectionRange": 2, "Priority": 70}, "Behaviour": {"BehaviourModeKey": "ATTACK"}}]}]})"));
+                      {"Selectors": {"SelectionRange": 2, "Priority": 70},
+                       "Behaviour": {"BehaviourModeKey": "ATTACK"}}]}]})"));
         return *Hub().Interaction().Interactors().at(0);
     }
 

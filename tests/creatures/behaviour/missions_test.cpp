@@ -117,8 +117,10 @@ TEST_F(CreatureMissionTest, CopiedMissionsKeepTheirRouteAndTargetTypes) {
 
 TEST_F(CreatureMissionTest, OutpostAsksForAModeByDistance) {
     LoadWorld(R"({"name": "Camp"},)" + CreatureJson(R"("Missions": {"Outpost": {"Enabled": true,
-        "Target": {"AccessType": "OBJECT", "EntityGameObject": "/Camp", "Selectors": {"Priority": 50}, "Move": {"RandomRange": 3}},
-        "BehaviourModeTravel": "SENSE", "BehaviourModeLeisure": "LEISURE", "BehaviourModeRendezvous": "RENDEZVOUS"}})"));
+        "Target": {"AccessType": "OBJECT", "EntityGameObject": "/Camp",
+                   "Selectors": {"Priority": 50}, "Move": {"RandomRange": 3}},
+        "BehaviourModeTravel": "SENSE", "BehaviourModeLeisure": "LEISURE",
+        "BehaviourModeRendezvous": "RENDEZVOUS"}})"));
     Step();
     for (const auto& [distance, mode] : {std::pair{5.1f, "SENSE"}, {4.9f, "LEISURE"}, {1.9f, "RENDEZVOUS"}}) {
         Place("Camp", {0, 0, distance});

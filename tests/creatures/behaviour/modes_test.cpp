@@ -208,7 +208,8 @@ TEST_F(BehaviourModeTest, RuleThatIsLeftGetsTheEndOfItsAnimation) {
     BehaviourObject& behaviour = LoadModes(R"({"Key": "ACT", "Rules": [
         {"Enabled": true, "LengthMin": 1, "LengthMax": 1},
         {"Enabled": true, "LengthMin": 1, "LengthMax": 1, "Animation": {"Enabled": true, "InterfaceType": "ANIMATOR",
-         "Animator": {"Type": "ADVANCED", "Parameters": [{"Enabled": true, "Name": "Done", "UseEnd": true, "FloatValue": 1}]}}}]})");
+         "Animator": {"Type": "ADVANCED",
+                      "Parameters": [{"Enabled": true, "Name": "Done", "UseEnd": true, "FloatValue": 1}]}}}]})");
     ProvideFile("animators/actor.json", R"({"Parameters": {"Done": "Float"}, "Entry": "act", "States": {"act": {}}})");
     auto& animator = Find("Creature").AddComponent<platform::Animator>();
     animator.SetController(platform::LoadAsset<platform::AnimatorController>("animators/actor"));
