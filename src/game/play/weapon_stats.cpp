@@ -1,7 +1,6 @@
 #include "game/play/weapon_stats.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "game/meta/profile.h"
 #include "game/play/kit/events/player_event_handler.h"
@@ -50,20 +49,11 @@ int CataloguePrice(std::span<const WeaponStats::Price> prices, int index, int co
     return is_listed ? prices[index][column] : WeaponStats::kNotForSale;
 }
 
-/// Nothing for a weapon that is unknown or not bought, and for a level that is missing or out of range.
-std::optional<int> SavedUpgradeLevel(std::string_view weapon_id, std::string_view kind) {
-    const int position = profile::PurchasePosition(weapon_id);
-    const std::vector<int>& levels = CheckedStore().GetIntArray(kind);
-    if (WeaponStats::WeaponIndex(weapon_id) < 0 || position < 0 || position >= std::ssize(levels)) return std::nullopt;
-    const int level = levels[position];
-    return level >= 0 && level <= WeaponStats::kMaxLevel ? std::optional(level) : std::nullopt;
-}
-
 template <class T>
 T StatAtSavedLevel(const UpgradedStat<T>& stat, std::string_view weapon_id) {
     const int weapon = WeaponStats::WeaponIndex(weapon_id);
     if (weapon >= 0 && profile::PurchasePosition(weapon_id) < 0) return stat.NotBought;
-    const std::optional<int> level = SavedUpgradeLevel(weapon_id, stat.Kind);
+    const std::optional<int> level = WeaponStats::SavedUpgradeLevel(weapon_id, stat.Kind);
     return level && CheckedStore().VerifyArray(stat.Kind) ? stat.Levels[*level][weapon] : stat.Unverified;
 }
 
@@ -89,6 +79,14 @@ bool WeaponStats::IsTryOut() { return platform::Engine::State<platform::Scenes>(
 int WeaponStats::WeaponIndex(std::string_view weapon_id) { return IndexOfId(WeaponNames, weapon_id); }
 
 int WeaponStats::ItemIndex(std::string_view item_id) { return IndexOfId(ItemNames, item_id); }
+
+std::optional<int> WeaponStats::SavedUpgradeLevel(std::string_view weapon_id, std::string_view kind) {
+    const int position = profile::PurchasePosition(weapon_id);
+    const std::vector<int>& levels = CheckedStore().GetIntArray(kind);
+    if (WeaponIndex(weapon_id) < 0 || position < 0 || position >= std::ssize(levels)) return std::nullopt;
+    const int level = levels[position];
+    return level >= 0 && level <= kMaxLevel ? std::optional(level) : std::nullopt;
+}
 
 std::string WeaponStats::GetWeaponName(std::string_view weapon_id) const {
     return CatalogueText(WeaponDefs, WeaponIndex(weapon_id));

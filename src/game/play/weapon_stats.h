@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,8 @@ public:
     // -1 for an id that the tables lack.
     static int WeaponIndex(std::string_view weapon_id);
     static int ItemIndex(std::string_view item_id);
+    /// Nothing for a weapon that is unknown or not bought, and for a level that is missing or out of range.
+    static std::optional<int> SavedUpgradeLevel(std::string_view weapon_id, std::string_view kind);
 
     bool is_epic_enabled = false;  ///< Triples the damage.
 
