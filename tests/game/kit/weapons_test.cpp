@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include "game/kit/range_test.h"
+#include "game/play/cross_hair.h"
+#include "game/play/fx_bullet.h"
+#include "game/play/kit/damage/damage_handler.h"
+#include "game/play/kit/weapons/weapon.h"
+#include "game/play/kit/weapons/weapon_shooter.h"
+#include "platform/machines/state_machine.h"
+#include "platform/render/camera.h"
+#include "platform/ui/label.h"
+
+namespace {
+
+using platform::GameTime;
+
+class KitWeaponsTest : public RangeTest {
+protected:
+    static constexpr Vec3 kDummyChest{3, 1, 6};
+    static constexpr Vec3 kDummyHead{3, 1.75f, 6};
+
+    const std::string& AmmoText() { return Get<platform::Label>("txt_ammo_count").Text; }
+    int Loaded() { return Player().CurrentWeaponAmmoCount.Get(); }
+    rk_FPWeaponShooter& ShooterOf(const std::string& id) { return Get<rk_FPWeaponShooter>("FPSCamera/" + id); }
+
+    float DamageOfShotAt(const Vec3& point) {
+        const rk_DamageHandler& dummy = Get<rk_DamageHandler>("Dummy");
+        const float health = dummy.CurrentHealth;
+        AimAt(point);
+        EXPECT_TRUE(Player().Fire.Try());
+        RunFor(1);
+        return health - dummy.CurrentHealth;
+    }
+};
+
+TEST_F(KitWeaponsTest, AHeldAttackEmptiesTheClipAndAReloadRefillsIt) {
+    Enter();
+    EXPECT_EQ(AmmoText(), "7/300");
+    Hold("Attack");
+    Step();
+    for (int left = 5; left >= 0; --left) {
+        const float last_shot = GameTime();
+        ASSERT_TRUE(RunUntil([&] { return Loaded() == left; }));
+        EXPECT_NEAR(GameTime() - last_shot, 1 / 1.5f, 1.1f * kFrame);
+    }
+
+    std::set<std::uint64_t> clicks;
+    for (int frame = 0; frame < 180; ++frame, Step()) {
+        for (const auto& voice : ShooterOf("1Pistol").Audio()->Voices()) {
+            if (voice.Clip->Name() == "dry_fire") clicks.insert(voice.Id);
+        }
+    }
+    EXPECT_EQ(clicks.size(), 1);
+    EXPECT_EQ(platform::FindObjectsNamed("BulletHole(Clone)").size(), 7);
+    EXPECT_EQ(AmmoText(), "0/300");
+
+    ASSERT_TRUE(Player().Reload.TryStart());
+    RunFor(2.65f);
+    EXPECT_EQ(AmmoText(), "0/300");
+    RunFor(0.3f);
+    EXPECT_EQ(AmmoText(), "7/293");
+    RunFor(0.1f);
+    EXPECT_EQ(AmmoText(), "6/293");
+}
+
+TEST_F(KitWeaponsTest, AReloadNeedsAGunWithRoomAndSpareRounds) {
+    Enter();
+    EXPECT_FALSE(Player().Reload.TryStart());
+
+    const auto bullets = BankType("1Pistol")->Unit;
+    Player().CurrentWeaponAmmoCount.Set(0);
+    Inventory().SetItemCount(bullets, 0);
+    EXPECT_FALSE(Player().Reload.TryStart());
+    Inventory().TryGiveUnits(bullets, 3);
+    EXPECT_TRUE(Player().Reload.Active());
+    EXPECT_FALSE(Player().SetWeapon.TryStart(0));
+    RunFor(3);
+    EXPECT_EQ(AmmoText(), "3/0");
+
+    Player().Unwield.Send();
+    RunFor(1);
+    EXPECT_FALSE(Player().Reload.TryStart());
+}
+
+TEST_F(KitWeaponsTest, TheReloadPoseRunsOnItsOwnClock) {
+    Enter();
+    Player().CurrentWeaponAmmoCount.Set(1);
+    const rk_Weapon& pistol = Get<rk_Weapon>("FPSCamera/1Pistol");
+    Player().Reload.TryStart();
+    for (const auto& [wait, lowered, raised] :
+         {std::tuple(0.9f, true, false), {0.3f, false, true}, {0.4f, false, false}}) {
+        RunFor(wait);
+        EXPECT_EQ(std::pair(pistol.StateEnabled("Reload"), pistol.StateEnabled("Reload2")), std::pair(lowered, raised));
+    }
+    EXPECT_TRUE(Player().Reload.Active());
+}
+
+TEST_F(KitWeaponsTest, BulletsDoTheTablesDamageDoubledOnTheHeadAndTripledWhenEpic) {
+    Enter();
+    Buy("8Ak47", 3);
+    Wield("8Ak47");
+    EXPECT_EQ(Get<CrossHair>("AdvancedPlayer").stability, 80);
+    EXPECT_EQ(DamageOfShotAt(kDummyChest), 25);
+    EXPECT_EQ(DamageOfShotAt(kDummyHead), 50);
+
+    int effects = 0;
+    Get<platform::StateMachine>("AdvancedPlayer").Received.Subscribe(Player(), [&](const std::string& event) {
+        effects += event == "epicbullet_effect";
+    });
+    Stats().is_epic_enabled = true;
+    EXPECT_EQ(DamageOfShotAt(kDummyHead), 150);
+    EXPECT_EQ(effects, 1);
+    EXPECT_NEAR(Distance(platform::GlobalVariables().Get<Vec3>("bullet_hit_point"), kDummyHead), 0.2f, 1e-3f);
+
+    RunFor(2);
+    EXPECT_EQ(platform::FindComponent<rk_Bullet>(), nullptr);
+}
+
+TEST_F(KitWeaponsTest, ModeBothAddsTheBulletsOwnDamageWhichAlsoStandsInForMissingTables) {
+    Enter();
+    auto& bullet = *ShooterOf("1Pistol").ProjectilePrefab->GetComponent<rk_Bullet>();
+    bullet.Damage = 10;
+    bullet.DamageMode = rk_DamageInfo::DamageMode::Both;
+    EXPECT_EQ(DamageOfShotAt(kDummyChest), 11);
+    platform::DestroyNow(&Find("WeaponStats"));
+    EXPECT_EQ(DamageOfShotAt(kDummyChest), 20);
+}
+
+TEST_F(KitWeaponsTest, TheTryOutUsesItsFixedLevelsForAWeaponThatIsNotBought) {
+    Enter("level_weapon_try");
+    Wield("6Mp5ka4");
+    EXPECT_FLOAT_EQ(ShooterOf("6Mp5ka4").ProjectileFiringRate, 1 / 9.0f);
+    EXPECT_EQ(Player().CurrentWeaponReloadDuration.Get(), 1.8f);
+    EXPECT_EQ(DamageOfShotAt(kDummyChest), 24.5f);
+}
+
+TEST_F(KitWeaponsTest, EveryWeaponCanBeWieldedAndFiredOnceItIsHeld) {
+    Enter();
+    for (const std::string_view name : std::span(WeaponStats::WeaponNames).subspan(1)) {
+        const std::string id(name);
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(Player().SetWeaponByName.Try(id));
+        Wield(id);
+        EXPECT_TRUE(Player().CurrentWeaponWielded.Get());
+        EXPECT_EQ(Player().Attack.TryStart(false), id != "i_grenade");
+        EXPECT_TRUE(Player().Fire.Try());
+        EXPECT_EQ(Loaded(), BankType(id)->Capacity - 1);
+    }
+}
+
+TEST_F(KitWeaponsTest, NextWeaponTogglesBetweenTheLoadoutsTwo) {
+    Enter();
+    const auto next = [&] {
+        EXPECT_TRUE(Player().SetNextWeapon.Try());
+        RunFor(0.2f);
+        return Player().CurrentWeaponName.Get();
+    };
+    EXPECT_EQ(next(), "1Pistol");
+    Inventory().TryGiveItem(BankType("9Bm4"), 0);
+    profile::WriteLoadout({"1Pistol", "9Bm4", "0", "0"});
+    EXPECT_EQ(next(), "9Bm4");
+    EXPECT_EQ(next(), "1Pistol");
+    platform::PlainStore().SetString("EquippedWeapons", "tampered");
+    EXPECT_FALSE(Player().SetNextWeapon.Try());
+}
+
+TEST_F(KitWeaponsTest, SpreadLeavesTheGamesGeneratorAloneAndUnlimitedAmmoTheClip) {
+    Enter();
+    rk_FPWeaponShooter& pistol = ShooterOf("1Pistol");
+    pistol.GetFireSeed = [] { return 40; };
+    pistol.unlimited_ammo = true;
+    std::set<float> draws_after_shots;
+    for (int shot = 0; shot < 3; ++shot) {
+        pistol.EnableFiring();
+        EXPECT_TRUE(Player().Fire.Try());
+        draws_after_shots.insert(platform::Rng().Value());
+    }
+    EXPECT_EQ(draws_after_shots.size(), 3);
+    EXPECT_EQ(Loaded(), 7);
+
+    CrossHair& cross_hair = Get<CrossHair>("AdvancedPlayer");
+    EXPECT_EQ(cross_hair.spread, cross_hair.minSpread + 3 * 70);
+    Step();
+    RunFor(0.5f);
+    EXPECT_NEAR(cross_hair.spread, cross_hair.maxSpread - 75, 3);
+}
+
+TEST_F(KitWeaponsTest, TheScopeGivesWayToAReloadAndLeavesNoSwayBehind) {
+    Enter();
+    Buy("15Awp");
+    Wield("15Awp");
+    const Transform& model = Find("15Awp/Model").GetTransform();
+    const Vec3 amplitude = Eyes().ShakeAmplitude;
+    Hold("Zoom");
+    Step(2);
+    EXPECT_LT(Eyes().Camera()->FieldOfView, 20);
+    EXPECT_EQ(model.LocalScale(), Vec3::Zero());
+    EXPECT_GT(Eyes().ShakeSpeed, 0);
+
+    Player().Fire.Try();
+    Player().Reload.TryStart();
+    RunFor(0.5f);
+    EXPECT_NEAR(Eyes().Camera()->FieldOfView, 60, 0.1f);
+    EXPECT_EQ(model.LocalScale(), Vec3::One());
+    RunFor(3);
+    EXPECT_EQ(model.LocalScale(), Vec3::Zero());
+
+    Release("Zoom");
+    RunFor(0.5f);
+    EXPECT_NEAR(Eyes().Camera()->FieldOfView, 60, 0.1f);
+    EXPECT_EQ(Eyes().ShakeSpeed, 0);
+    EXPECT_EQ(Eyes().ShakeAmplitude, amplitude);
+}
+
+TEST_F(KitWeaponsTest, ZoomingHidesTheBarsAndShowsThePictureOfTheOneRifleThatHasIt) {
+    Enter();
+    Hold("Zoom");
+    Step();
+    EXPECT_FALSE(Get<CrossHair>("AdvancedPlayer").showCrosshair);
+    EXPECT_FALSE(Find("sniper_zoomimage").IsActive());
+    Wield("7AGU");
+    EXPECT_TRUE(Find("sniper_zoomimage").IsActive());
+    Release("Zoom");
+    Step(2);
+    EXPECT_TRUE(Get<CrossHair>("AdvancedPlayer").showCrosshair);
+    EXPECT_FALSE(Find("sniper_zoomimage").IsActive());
+}
+
+}  // namespace
