@@ -1,0 +1,360 @@
+#include "creatures/behaviour/modes/behaviour.h"
+#include "creatures/behaviour/modes/behaviour_mode.h"
+#include "creatures/behaviour/modes/behaviour_rule.h"
+#include "creatures/behaviour/targets/target.h"
+#include "creatures/core/components/creature_control.h"
+#include "creatures/core/creature.h"
+#include "creatures/core/essentials.h"
+#include "creatures/core/status/status.h"
+#include "creatures/motion/move_object.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/rigid_body.h"
+#include "support/scene_test.h"
+
+namespace {
+
+using namespace Vorn::Creatures;
+
+/// A creature whose one mode, "GO", takes it to the object "Goal".
+constexpr const char* kMover = R"({
+    "name": "Mover", "params": {"move": {}, "speed": 2, "yaw": 90},
+    "components": {"VornCreatureControl": {"Creature": {
+        "Essentials": {
+            "Target": {"Enabled": true, "AccessType": "OBJECT", "EntityGameObject": "/Goal", "Move": {"StoppingDistance": 2}},
+            "BehaviourModeIdle": "GO", "BehaviourModeTravel": "GO", "BehaviourModeLeisure": "GO", "BehaviourModeRendezvous": "GO",
+            "BehaviourModeJump": "AIR", "BehaviourModeJumpEnabled": true},
+        "Move": "${move}",
+        "Behaviour": {"BehaviourModes": [
+            {"Key": "GO", "Rules": [{"Enabled": true, "Move": {"Enabled": true,
+                "Motion": {"Velocity": [0, 0, "${speed}"], "AngularVelocity": [0, "${yaw}", 0]}}}]},
+            {"Key": "AIR", "Rules": [{"Enabled": true}]}]}}}}})";
+
+constexpr const char* kFloor = R"({"name": "Floor", "position": [0, -0.5, 0],
+                                   "components": {"BoxCollider": {"Size": [80, 1, 80], "IsStatic": true}}})";
+
+class MoveStepTest : public SceneTest {
+protected:
+    static constexpr float kStep = 0.125f;
+
+    /// `overrides` are members of the mover's object; `scenery` is a list of further objects.
+    void LoadMover(Vec3 goal, const std::string& overrides = R"("params": {})", const std::string& scenery = kFloor) {
+        ProvideFile("templates/mover.json", kMover);
+        Load("[" + scenery + R"(, {"name": "Goal"}, {"template": "mover", )" + overrides + "}]");
+        Find("Goal").GetTransform().SetPosition(goal);
+    }
+    void Frames(int count) { Step(count, kStep); }
+
+    CreatureObject& Hub() { return Get<VornCreatureControl>("Mover").Creature(); }
+    MoveObject& Motion() { return Hub().Move(); }
+    MoveDataObject& RuleMove() { return Hub().Behaviour().BehaviourModes().front()->Rules().front()->Move(); }
+    Transform& Body() { return Find("Mover").GetTransform(); }
+};
+
+TEST_F(MoveStepTest, WalksOnIntoTheStoppingDistanceAndSlowsWithinOneUnit) {
+    LoadMover({0, 0, 10});
+    int arrivals = 0, completions = 0;
+    Motion().OnTargetMovePositionReached.Subscribe(Motion(), [&](auto...) { ++arrivals; });
+    Motion().OnMoveComplete.Subscribe(Motion(), [&](auto...) { ++completions; });
+
+    Frames(32);
+    EXPECT_TRUE(IsNear(Body().Position(), {0, 0, 8}));
+    EXPECT_EQ(arrivals, 0);
+    Frames(5);
+    EXPECT_NEAR(Body().Position().z, 9.25f, 1e-4f);
+    Frames(1);
+    EXPECT_NEAR(Body().Position().z, 9.3291f, 1e-4f);
+    EXPECT_EQ(arrivals, 6);
+    EXPECT_EQ(completions, 38);
+}
+
+TEST_F(MoveStepTest, AWayWithSegmentsIsWalkedLegByLeg) {
+    LoadMover({0, 0, 30});
+    RuleMove().Type = MoveType::CUSTOM;
+    RuleMove().SegmentLength = 5;
+    RuleMove().StoppingDistance = 1.9f;
+    for (int frame = 1; frame <= 27; ++frame) {
+        Frames(1);
+        EXPECT_NEAR(Motion().DesiredMovePosition().z, frame < 14 ? 5 : frame < 27 ? 8.25f : 11.5f, 1e-4f) << frame;
+    }
+    Motion().SetCurrentBehaviourModeRule(nullptr);
+    Frames(1);
+    EXPECT_NEAR(Motion().DesiredMovePosition().z, 27 * 0.25f + 5, 1e-4f);
+}
+
+TEST_F(MoveStepTest, ADetourIsPassedOnceOnTheWayToTheTarget) {
+    LoadMover({0, 0, 30});
+    RuleMove().Type = MoveType::DETOUR;
+    RuleMove().Detour().Position = {10, 0, 0};
+    Frames(2);
+    EXPECT_TRUE(IsNear(Motion().MovePosition(), {10, 0, 0}));
+    ASSERT_TRUE(RunUntil([&] { return Motion().DetourComplete(); }, 10, kStep));
+    EXPECT_LE(Distance(Body().Position(), Vec3(10, 0, 0)), 2.25f);
+    Frames(40);
+    EXPECT_TRUE(IsNear(Motion().MovePosition(), {0, 0, 30}));
+
+    RuleMove().Type = MoveType::DEFAULT;
+    Frames(1);
+    EXPECT_FALSE(Motion().HasDetour() || Motion().DetourComplete());
+}
+
+TEST_F(MoveStepTest, EscapeAvoidAndOrbitArePlacedFromTheTarget) {
+    const auto first_move_position = [&](MoveType type) {
+        LoadMover({0, 0, 0}, R"("position": [3, 0, 4])");
+        Hub().Essentials().Target().Selectors().SelectionRange = 10;
+        RuleMove().Type = type;
+        RuleMove().Escape().EscapeDistance = 5;
+        RuleMove().Avoid().AvoidDistance = 3;
+        RuleMove().Orbit().Radius = 4;
+        Frames(1);
+        return Motion().MovePosition();
+    };
+    EXPECT_TRUE(IsNear(first_move_position(MoveType::ESCAPE), {9, 0, 12}));
+    EXPECT_TRUE(IsNear(first_move_position(MoveType::AVOID), {-3, 0, 0}));
+
+    const Vec3 first = first_move_position(MoveType::ORBIT);
+    Frames(1);
+    EXPECT_NEAR(first.Length(), 4, 1e-4f);
+    EXPECT_NEAR(Angle(first, Vec3(3, 0, 4)), 10, 0.01f);
+    EXPECT_NEAR(Angle(Motion().MovePosition(), Vec3(3, 0, 4)), 20, 0.01f);
+}
+
+TEST_F(MoveStepTest, FallsByItsOwnGravityAndLandsOnTheGround) {
+    LoadMover({0, 0, 10}, R"("params": {"speed": 0, "move": {"GroundCheck": "RAYCAST", "UseWorldGravity": false,
+                             "Gravity": 10, "GroundLayer": {"Layers": ["Default"]}}})");
+    Step(3, 0.1f);
+    Body().SetPosition({0, 5, 0});
+    for (const float height : {4.5f, 3.25f, 1.125f, 0.0f}) {
+        Step(1, 0.1f);
+        EXPECT_NEAR(Body().Position().y, height, 1e-3f);
+        EXPECT_TRUE(Motion().IsFalling());
+    }
+    Step(1, 0.1f);
+    EXPECT_TRUE(Motion().IsGrounded());
+}
+
+TEST_F(MoveStepTest, TheGroundRayLooksThroughTheOwnCollidersAndLeavesThemAsTheyWere) {
+    LoadMover({0, 0, 10}, R"("params": {"move": {"GroundCheck": "RAYCAST", "GroundLayer": {"Layers": ["Default"]}}},
+        "children": [{"name": "Shoe", "components": {"BoxCollider": {"Size": [1, 0.4, 1]}}},
+                     {"name": "Spare", "components": {"BoxCollider": {"enabled": false}}}])");
+    EXPECT_NEAR(Motion().GetCreatureGroundLevel(), 0, 1e-4f);
+    EXPECT_FALSE(Get<platform::Collider>("Spare").IsEnabled());
+
+    EXPECT_EQ(Motion().GetGroundLevelByPosition({500, 7, 0}), 7);
+    EXPECT_TRUE(Motion().OutOfArea());
+    EXPECT_EQ(Motion().AutoVerticalRaycastOffset(), 0.75f);
+}
+
+TEST_F(MoveStepTest, ACrawlerLiesOnASlope) {
+    LoadMover({0, 0, 10}, R"("params": {"move": {"GroundCheck": "RAYCAST", "GroundLayer": {"Layers": ["Default"]},
+        "DefaultBody": {"Type": "CRAWLER", "UseAdvanced": true, "Width": 1, "Length": 1, "Height": 1}}})");
+    Find("Floor").GetTransform().SetEulerAngles({-20, 0, 0});
+    Frames(3);
+    EXPECT_TRUE(IsNear(Body().Up(), Find("Floor").GetTransform().Up(), 1e-2f));
+}
+
+TEST_F(MoveStepTest, AStuckOrCirclingCreatureIsDeadlocked) {
+    struct Case {
+        float Speed;
+        bool IsPinned;
+        int Frame;  ///< 0 for never.
+    };
+    for (const Case each : {Case{2, true, 26}, Case{0.5f, false, 50}, Case{1.5f, false, 0}}) {
+        LoadMover({1, 0, 1000}, R"("position": [1, 0, 0], "params": {"move": {"Deadlock": {"Enabled": true}}})");
+        RuleMove().Motion().Velocity.z = each.Speed;
+        if (each.IsPinned)
+            Motion().OnUpdateStepPosition.Subscribe(Motion(), [](SceneObject*, Vec3, Vec3& step) { step = {1, 0, 0}; });
+        // Read before the reaction, which may answer the deadlock in the same frame.
+        bool is_flagged = false;
+        Motion().OnMoveComplete.Subscribe(Motion(), [&](auto...) { is_flagged = Motion().Deadlock().Deadlocked(); });
+        int frame = 0;
+        while (!is_flagged && ++frame <= 200) Frames(1);
+        EXPECT_EQ(frame > 200 ? 0 : frame, each.Frame) << each.Speed;
+    }
+}
+
+TEST_F(MoveStepTest, TheHubAnswersADeadlockAsItsActionSays) {
+    for (const DeadlockActionType action :
+         {DeadlockActionType::DIE, DeadlockActionType::BEHAVIOUR, DeadlockActionType::UPDATE}) {
+        LoadMover({1, 0, 1000},
+                  R"("position": [1, 0, 0], "params": {"move": {"Deadlock": {"Enabled": true, "Behaviour": "AIR"}}})");
+        Hub().Status().Enabled = true;
+        Motion().Deadlock().Action = action;
+        Motion().OnUpdateStepPosition.Subscribe(Motion(), [](SceneObject*, Vec3, Vec3& step) { step = {1, 0, 0}; });
+        ASSERT_TRUE(RunUntil([&] { return Motion().Deadlock().Deadlocked(); }, 5, kStep));
+        Hub().ActiveTarget()->Move().RandomRange = 50;
+        const Vec3 old_offset = Hub().ActiveTarget()->Move().RandomizedOffset();
+        ASSERT_TRUE(RunUntil([&] { return !Motion().Deadlock().Deadlocked(); }, 1, kStep));
+
+        EXPECT_EQ(Hub().Status().IsDead(), action == DeadlockActionType::DIE);
+        EXPECT_EQ(Hub().Behaviour().ActiveBehaviourModeKey() == "AIR", action == DeadlockActionType::BEHAVIOUR);
+        if (action == DeadlockActionType::UPDATE) {
+            EXPECT_NE(Hub().ActiveTarget()->Move().RandomizedOffset(), old_offset);
+        }
+    }
+}
+
+TEST_F(MoveStepTest, TheAgentIsSteeredByTheRuleAndHandsOverWhenDisabled) {
+    LoadMover(
+        {0, 0, 20},
+        R"("params": {"speed": 1.5, "yaw": 4, "move": {"MotionControl": "NAVMESHAGENT"}}, "components": {"NavAgent": {}})");
+    auto& agent = Get<platform::NavAgent>("Mover");
+    Frames(8);
+    EXPECT_EQ(agent.Speed, 1.5f);
+    EXPECT_EQ(agent.Acceleration, 40);
+    EXPECT_EQ(agent.AngularSpeed, 400);
+    EXPECT_EQ(agent.StoppingDistance, 1);
+    EXPECT_GT(Body().Position().z, 1);
+
+    Find("Goal").GetTransform().SetPosition({15, 0, 20});
+    Frames(3);
+    EXPECT_TRUE(IsNear(agent.Destination(), {15, 0, 20}, 0.3f));
+
+    RuleMove().Enabled = false;
+    Frames(2);
+    EXPECT_TRUE(agent.IsStopped());
+
+    RuleMove().Enabled = true;
+    agent.SetEnabled(false);
+    const Vec3 before = Body().Position();
+    Frames(1);
+    EXPECT_NEAR(Distance(Body().Position(), before), 1.5f * kStep, 1e-3f);
+
+    agent.SetEnabled(true);
+    Frames(3);
+    ASSERT_TRUE(agent.HasPath());
+    Hub().Status().Enabled = true;
+    Hub().Status().Kill();
+    Frames(1);
+    EXPECT_FALSE(agent.HasPath());
+}
+
+TEST_F(MoveStepTest, AManualLinkIsJumpedInAnArc) {
+    const std::string gap = R"(
+        {"position": [-4, -0.5, 0], "components": {"BoxCollider": {"Size": [10, 1, 10], "IsStatic": true}}},
+        {"position": [12, -0.5, 0], "components": {"BoxCollider": {"Size": [10, 1, 10], "IsStatic": true}}},
+        {"components": {"NavLink": {"End": [8, 0, 0]}}})";
+    const auto take_off = [&] {
+        LoadMover(
+            {15, 0, 0},
+            R"("params": {"move": {"MotionControl": "NAVMESHAGENT"}}, "components": {"NavAgent": {"CrossesLinksItself": false}})",
+            gap);
+        return RunUntil([&] { return Motion().IsJumping(); }, 3, kStep);
+    };
+
+    ASSERT_TRUE(take_off());
+    Frames(8);
+    EXPECT_TRUE(IsNear(Body().Position(), {4, 4, 0}, 0.3f));
+    EXPECT_EQ(Hub().Behaviour().ActiveBehaviourModeKey(), "AIR");
+    Frames(6);
+    EXPECT_TRUE(Get<platform::NavAgent>("Mover").IsOnLink());
+    Frames(1);
+    EXPECT_FALSE(Motion().IsJumping() || Get<platform::NavAgent>("Mover").IsOnLink());
+
+    // No point of the arc comes this near to its end.
+    ASSERT_TRUE(take_off());
+    Hub().ActiveTarget()->Move().StoppingDistance = 0.01f;
+    Frames(16);
+    EXPECT_FALSE(Motion().IsJumping());
+    EXPECT_GE(Body().Position().x, 7.9f);
+
+    ASSERT_TRUE(take_off());
+    Get<platform::NavAgent>("Mover").SetEnabled(false);
+    Frames(1);
+    EXPECT_FALSE(Motion().IsJumping());
+}
+
+TEST_F(MoveStepTest, TheControllerIsOffWhileTheCreatureCrossesBelowABeam) {
+    LoadMover(
+        {0, 0, 30},
+        R"("params": {"move": {"MotionControl": "CHARACTERCONTROLLER", "GroundCheck": "ZERO", "ObstacleCheck": "BASIC",
+                  "ObstacleLayer": {"Layers": ["UI"]}, "ObstacleAvoidance": {"UseOvercomeObstacles": true}}},
+              "components": {"CharacterController": {"Center": [0, 1, 0]}})",
+        std::string(kFloor) +
+            R"(, {"layer": "UI", "position": [0, 1.6, 5], "components": {"BoxCollider": {"Size": [20, 1.2, 0.2]}}})");
+    const auto& controller = Get<platform::CharacterController>("Mover");
+    ASSERT_TRUE(RunUntil([&] { return Motion().IsCrossBelowRequired(); }, 5, kStep));
+    EXPECT_FALSE(controller.IsEnabled());
+    EXPECT_TRUE(Get<VornCreatureControl>("Mover").GetDynamicBooleanValue(DynamicBooleanValueType::IsSliding));
+    ASSERT_TRUE(RunUntil([&] { return !Motion().IsCrossBelowRequired(); }, 5, kStep));
+    EXPECT_TRUE(controller.IsEnabled());
+    EXPECT_GT(Body().Position().z, 5);
+}
+
+TEST_F(MoveStepTest, EveryDriverMovesAndSurvivesAPauseAndItsTargetsDestruction) {
+    const std::pair<std::string, std::string> drivers[] = {
+        {"INTERNAL", ""},
+        {"NAVMESHAGENT", R"("NavAgent": {})"},
+        {"RIGIDBODY", R"("RigidBody": {"UseGravity": false})"},
+        {"RIGIDBODY", R"("RigidBody": {"IsKinematic": true})"},
+        {"CHARACTERCONTROLLER", R"("CharacterController": {"Center": [0, 1, 0]})"},
+        {"CUSTOM", ""}};
+    for (const auto& [driver, components] : drivers) {
+        SCOPED_TRACE(driver + components);
+        LoadMover({0, 0, 20},
+                  R"("params": {"move": {"MotionControl": ")" + driver + R"("}}, "components": {)" + components + "}");
+        Motion().OnCustomMove.Subscribe(Motion(), [&](auto&&...) {
+            Body().Translate({0, 0, 2 * platform::FrameTime()});
+        });
+        Frames(8);
+        Step(1, 0);
+        Frames(8);
+        EXPECT_NEAR(Body().Position().z, 4, 0.5f);
+
+        Motion().OnUpdateMovePosition.Subscribe(Motion(),
+                                                [](auto&&...) { platform::DestroyNow(platform::FindObject("Goal")); });
+        Frames(3);
+        EXPECT_EQ(Motion().CurrentTarget(), nullptr);
+        EXPECT_TRUE(IsFinite(Motion().MoveStepPosition()) && IsFinite(Motion().FinalAngularVelocity()));
+    }
+}
+
+TEST_F(MoveStepTest, StandingOnTheMovePositionLeavesTheYawSpeedFinite) {
+    LoadMover({0, 0, 20}, R"("params": {"yaw": 1})");
+    RuleMove().Type = MoveType::RANDOM;
+    Frames(4);
+    EXPECT_TRUE(IsFinite(Motion().FinalAngularVelocity()));
+    EXPECT_TRUE(IsNear(Body().Position(), Vec3::Zero()));
+}
+
+TEST_F(MoveStepTest, SpeedsFollowInertiaAndTheAutomaticYaw) {
+    CurrentMoveDataObject move;
+    MoveMotionObject& motion = move.Motion();
+    motion.Velocity = {1, 5, 4};
+    motion.UseAdvancedVelocity = true;
+    motion.Inertia = 0.5f;
+    EXPECT_EQ(move.GetVelocity(nullptr, {0, 0, 2}), Vec3(0, 0, 3));
+    EXPECT_EQ(move.GetVelocity(nullptr, {0, 0, 9}), Vec3(0, 0, 4));
+
+    motion.UseAutomaticAngularVelocity = true;
+    motion.AngularVelocityMaximum.y = 100;
+    for (const auto& [top_speed, yaw] : {std::pair{8.0f, 25.0f}, {4.0f, 1.0f}, {0.0f, 1.0f}}) {
+        motion.VelocityMaximum.z = top_speed;
+        EXPECT_FLOAT_EQ(move.GetYawSpeed(nullptr), yaw);
+    }
+}
+
+TEST_F(MoveStepTest, ObsoleteSpeedsAreMovedOverOnceWhenRead) {
+    LoadMover({}, R"("params": {"move": {"DefaultMove": {"Velocity":
+        {"Type": "ADVANCED", "Velocity": [0, 0, 3], "Angular": [1, 2, 3], "AngularVelocity": 7}}}})");
+    platform::Clone(Find("Mover"));
+    const MoveMotionObject& motion = Motion().DefaultMove.Motion();
+    EXPECT_TRUE(motion.UseAdvancedVelocity);
+    EXPECT_EQ(motion.Velocity, Vec3(0, 0, 3));
+    EXPECT_EQ(motion.AngularVelocity, Vec3(1, 7, 3));
+    EXPECT_EQ(CountLogged("Copy obsolete"), 2);
+}
+
+TEST_F(MoveStepTest, ABodyPartTurnsToTheTargetWithinItsLimitsAndRestsWithoutOne) {
+    LoadMover({100, 0, 0},
+              R"("params": {"speed": 0, "yaw": 0}, "children": [{"name": "Head", "rotation": [0, 350, 0], "components":
+        {"VornCreatureBodyPart": {"Motion": {"Enabled": true, "MinRotationLimits": [-30, -45, 0], "MaxRotationLimits": [30, 45, 0]}}}}])");
+    const Transform& head = Find("Head").GetTransform();
+    Frames(60);
+    EXPECT_NEAR(head.LocalEulerAngles().y, 35, 0.1f);
+    platform::Destroy(&Find("Goal"));
+    Frames(60);
+    EXPECT_TRUE(IsNear(head.Forward(), Vec3::Down(), 1e-3f));
+}
+
+}  // namespace
