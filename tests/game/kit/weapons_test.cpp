@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "game/kit/range_test.h"
 #include "game/play/cross_hair.h"
 #include "game/play/fx_bullet.h"
@@ -80,6 +82,17 @@ TEST_F(KitWeaponsTest, AReloadNeedsAGunWithRoomAndSpareRounds) {
     Player().Unwield.Send();
     RunFor(1);
     EXPECT_FALSE(Player().Reload.TryStart());
+}
+
+TEST_F(KitWeaponsTest, TheAmmoTextBlinksWhenEmptyAndStaysAsItIsForTheGrenade) {
+    Enter();
+    const platform::Label& label = Get<platform::Label>("txt_ammo_count");
+    const auto is_dark = [&] { return label.Tint.r < 0.1f; };
+    EXPECT_FALSE(RunUntil(is_dark, 1));
+    Player().CurrentWeaponAmmoCount.Set(0);
+    EXPECT_TRUE(RunUntil(is_dark, 1));
+    Wield("i_grenade");
+    EXPECT_EQ(AmmoText(), "0/300");
 }
 
 TEST_F(KitWeaponsTest, TheReloadPoseRunsOnItsOwnClock) {

@@ -8,7 +8,8 @@ void rk_FPInput::Describe(platform::Type<rk_FPInput>& type) {
     type.Extends<rk_Component>();
     type.Fields(FIELD(MouseLookSensitivity), FIELD(MouseLookMutePitch), FIELD(MouseLookMuteYaw),
                 FIELD(MouseLookAcceleration), FIELD(MouseLookAccelerationThreshold), FIELD(MouseLookInvert),
-                FIELD(MouseCursorBlocksMouseLook));
+                FIELD(MouseCursorBlocksMouseLook), FIELD(MouseLookSmoothSteps), FIELD(MouseLookSmoothWeight),
+                FIELD(MouseCursorZones), FIELD(MouseCursorForced));
     type.Methods(METHOD(OnMessage_InputGetButton), METHOD(OnMessage_InputGetButtonUp),
                  METHOD(OnMessage_InputGetButtonDown));
     type.Properties(PROPERTY(OnValue_InputMoveVector), GETTER(OnValue_InputClimbVector),
@@ -18,6 +19,8 @@ void rk_FPInput::Describe(platform::Type<rk_FPInput>& type) {
 
 void rk_FPInput::OnFrame() {
     rk_Component::OnFrame();
+    UpdateCursorLock();
+    UpdatePause();
     if (!FPPlayer() || FPPlayer()->Pause.Get() || !m_AllowGameplayInput) return;
     InputInteract();
     InputMove();

@@ -17,10 +17,19 @@ public:
     bool MouseLookInvert = false;
     bool MouseCursorBlocksMouseLook = true;
 
+    // For a subclass that smooths the look and manages the cursor itself. The touch controls do their own.
+    int MouseLookSmoothSteps = 10;
+    float MouseLookSmoothWeight = 0.5f;
+    std::vector<platform::Vec4> MouseCursorZones;  ///< Left, top, width and height, as shares of the screen.
+    bool MouseCursorForced = false;
+
 protected:
     void OnFrame() override;
 
 private:
+    virtual void UpdateCursorLock() {}
+    virtual void UpdatePause() {}
+
     // These run only when the player has a hub.
     virtual void InputInteract() = 0;
     virtual void InputMove() = 0;
