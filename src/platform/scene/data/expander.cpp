@@ -57,7 +57,7 @@ Json Expander::Include(const std::string& file, Json parameters, bool is_scene_o
         if (!parameters.Find(name)) parameters.Set(name, std::move(value));
     }
     Substitute(data, parameters);
-    if (data.Find("template")) data.Set("params", std::move(parameters));
+    if (data.Find("template") || data.Find("$use")) data.Set("params", std::move(parameters));
     Expand(data, is_scene_object, depth + 1);
     m_Includes.pop_back();
     return data;
