@@ -48,6 +48,15 @@ std::optional<Vec3> Navigation::SamplePosition(Vec3 position, float max_distance
     return place && Distance(place->Point, position) <= max_distance ? std::optional(place->Point) : std::nullopt;
 }
 
+std::vector<Vec3> Navigation::FindPath(Vec3 from, Vec3 to) {
+    constexpr Vec3 kStartReach{2, 2, 2};
+    const std::optional<MeshPlace> start = BakedCrowd() ? m_Mesh->Nearest(from, kStartReach) : std::nullopt;
+    if (!start) return {};
+    Route route(*m_Mesh, *start);
+    route.Plan(to);
+    return route.Corners();
+}
+
 void Navigation::InvalidateMesh() {
     DisbandCrowd();
     m_Mesh.reset();

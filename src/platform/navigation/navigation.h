@@ -46,6 +46,8 @@ public:
 
     /// The nearest point of the mesh within `max_distance`.
     std::optional<Vec3> SamplePosition(Vec3 position, float max_distance);
+    /// The corners of the way over the mesh, its two ends included; empty when `from` is far from the mesh.
+    std::vector<Vec3> FindPath(Vec3 from, Vec3 to);
 
     /// Has the mesh baked anew when it is next needed. The agents keep their destinations.
     void InvalidateMesh();
