@@ -26,6 +26,11 @@ void WriteLoadout(const Loadout& loadout) {
     CheckedStore().SetStringArray(kEquippedWeapons, {loadout.begin(), loadout.end()});
 }
 
+std::string EquippedItem(int slot) {
+    const std::optional<Loadout> loadout = VerifiedLoadout();
+    return loadout && (slot == 1 || slot == 2) ? (*loadout)[slot + 1] : std::string(kEmptySlot);
+}
+
 std::optional<int> VerifiedInt(std::string_view key) {
     if (!CheckedStore().VerifyInt(key)) return std::nullopt;
     return CheckedStore().GetInt(key);

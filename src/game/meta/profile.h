@@ -59,6 +59,8 @@ using Loadout = std::array<std::string, 4>;
 Loadout ReadLoadout();
 std::optional<Loadout> VerifiedLoadout();
 void WriteLoadout(const Loadout& loadout);
+/// The id in item slot 1 or 2; an empty slot for any other number, or when the loadout fails its check.
+std::string EquippedItem(int slot);
 
 std::optional<int> VerifiedInt(std::string_view key);
 /// False, and nothing written, when the entry fails its check.

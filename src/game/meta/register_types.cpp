@@ -1,12 +1,15 @@
 #include "game/meta/register_types.h"
 
 #include "game/meta/ad_manager.h"
+#include "game/meta/count_down_timer.h"
 #include "game/meta/get_last_inventory.h"
 #include "game/meta/level_bundle_manager.h"
 #include "game/meta/menu/loadout_window.h"
 #include "game/meta/menu/menu_helper.h"
+#include "game/meta/score_calculator.h"
 #include "platform/scene/type_registry.h"
 
 void RegisterMetaTypes(platform::TypeRegistry& registry) {
     registry.Add<GetLastInventory, MenuHelper, MenuItemsWindowGetWeaponList, LevelBundleManager, AdManager, Ads>();
+    registry.Add<ScoreCalculator, CountDownTimer>();
 }

@@ -1,4 +1,5 @@
 #include "game/play/kit/weapons/weapon_shooter.h"
+#include "game/play/items/add_weapons.h"
 
 #include "game/play/cross_hair.h"
 #include "game/play/kit/events/player_event_handler.h"
@@ -37,7 +38,7 @@ void rk_WeaponShooter::OnCreate() {
 
 void rk_WeaponShooter::OnAfterFrame() {
     m_WeaponWasInAttackStateLastFrame = Weapon() && Weapon()->StateEnabled("Attack");
-    ApplyFireRate(1);
+    ApplyFireRate(AddWeapons::IsSlowMotion() ? AddWeapons::kAdrenalineFireRateFactor : 1);
 }
 
 void rk_WeaponShooter::ApplyFireRate(float speed_up) {

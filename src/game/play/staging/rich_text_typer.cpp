@@ -1,0 +1,51 @@
+#include "game/play/staging/rich_text_typer.h"
+
+#include <utility>
+
+#include "platform/machines/state_machine.h"
+#include "platform/scene/describe.h"
+#include "platform/ui/label.h"
+
+namespace {
+
+bool ContinuesCodePoint(char byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+void RichTextTyper::Describe(platform::Type<RichTextTyper>& type) {
+    type.Fields(FIELD(_isActive), FIELD(_timeInSeconds));
+    type.Methods(METHOD(Show_Bubble_Text), METHOD(Show_Text));
+}
+
+void RichTextTyper::OnStart() {
+    if (_textCharacter.empty()) TakeText();  // It may have been given a text before its first frame.
+}
+
+void RichTextTyper::Show_Bubble_Text() {
+    TakeText();
+    Show_Text();
+}
+
+void RichTextTyper::TakeText() {
+    auto* label = Object().GetComponent<platform::Label>();
+    _textCharacter = label ? std::exchange(label->Text, {}) : std::string();
+    _timer = 0;
+    _charCount = 0;
+}
+
+void RichTextTyper::OnFrame() {
+    if (!_isActive || _charCount == _textCharacter.size()) return;
+    _timer += platform::FrameTime();
+    if (_timer < _timeInSeconds) return;
+    _timer = 0;
+    TypeNextCharacter();
+    if (_charCount == _textCharacter.size() && Object().Name() == "txt_dialog")
+        platform::SendEvent(&Object(), "fadeout");
+}
+
+void RichTextTyper::TypeNextCharacter() {
+    const std::size_t first = _charCount++;
+    while (_charCount < _textCharacter.size() && ContinuesCodePoint(_textCharacter[_charCount])) ++_charCount;
+    if (auto* label = Object().GetComponent<platform::Label>())
+        label->Text.append(_textCharacter, first, _charCount - first);
+}
