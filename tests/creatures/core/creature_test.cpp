@@ -1,9 +1,11 @@
 #include "creatures/behaviour/group_messages.h"
+#include "creatures/behaviour/influences.h"
 #include "creatures/behaviour/interaction/interaction.h"
 #include "creatures/behaviour/modes/behaviour.h"
 #include "creatures/core/core_fixture.h"
 #include "creatures/core/essentials.h"
 #include "creatures/motion/move_object.h"
+#include "platform/physics/rigid_body.h"
 
 namespace Vorn::Creatures {
 namespace {
@@ -294,6 +296,38 @@ TEST_F(CreatureHubTest, TheLostAndTheCulledAreRemoved) {
     const Ref<SceneObject> zombie = &Find("Zombie");
     step_at({0, 0, 201});
     EXPECT_FALSE(zombie);
+}
+
+TEST_F(CreatureHubTest, AnInfluencePushesAwayFromTheAttacker) {
+    LoadWorld(Walker("", "", R"(, "RigidBody": {"Mass": 2})"));
+    InfluenceDataObject fright;
+    fright.Enabled = true;
+    fright.Stress = 20;
+    Zombie().ApplyInfluence(&fright, Vec3::Up(), {-3, 0, 0}, nullptr, 8);
+    EXPECT_EQ(Zombie().StatusStressInPercent(), 20);
+    EXPECT_TRUE(IsNear(Zombie().ObjectRigidbody()->Velocity(), {4, 0, 0}));
+}
+
+TEST_F(CreatureHubTest, EveryBehaviourEventOnOfferCanBeCalled) {
+    for (const auto& [name, component_class] : GetEngine().Types().All()) {
+        if (!name.starts_with("VornCreature")) continue;
+        auto* component = platform::CreateObject("Thing").AddComponent(*component_class).As<VornWorldBehaviour>();
+        if (!component) continue;
+        for (const auto& event : component->BehaviourEvents()) {
+            EXPECT_TRUE(component->GetType().HasMethod(event->FunctionName)) << name << "." << event->FunctionName;
+        }
+    }
+}
+
+TEST_F(CreatureHubTest, EssentialsAreCopiedIntoTheSameHome) {
+    LoadWorld(
+        Walker(R"("Essentials": {"AnimationDead": {"Enabled": true}, "Target": {"Selectors": {"Priority": 7}}})"));
+    EssentialsObject copy;
+    const TargetObject& home = copy.Target();
+    copy.Copy(&Zombie().Creature().Essentials());
+    EXPECT_EQ(copy.BehaviourModeDead, "DEAD");
+    EXPECT_TRUE(copy.AnimationDead->Enabled);
+    EXPECT_EQ(home.Selectors().Priority, 7);
 }
 
 TEST_F(CreatureHubTest, APauseKeepsTheVelocity) {
