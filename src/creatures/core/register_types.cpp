@@ -8,6 +8,7 @@
 #include "creatures/core/components/player.h"
 #include "creatures/core/components/zone.h"
 #include "creatures/core/register/creature_register.h"
+#include "creatures/core/weapons/register_types.h"
 #include "platform/scene/type_registry.h"
 
 namespace Vorn::Creatures {
@@ -19,6 +20,7 @@ void RegisterCoreTypes(platform::TypeRegistry& registry) {
     registry.Add<VornCreatureLocation, VornCreatureMarker, VornCreatureWaypoint, VornCreatureBreadcrumb,
                  VornCreatureMouse, VornCreatureZone, VornCreatureFireplace>();
     registry.Add<VornCreatureAttribute, VornCreatureOdourAttribute, VornCreatureTargetAttribute>();
+    RegisterWeaponTypes(registry);
 }
 
 }  // namespace Vorn::Creatures
