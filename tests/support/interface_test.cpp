@@ -139,8 +139,11 @@ void InterfaceTest::ScrollIntoView(const SceneObject& object) {
 
 void InterfaceTest::PutFinger(const std::string& name, const platform::Widget& control, Vec2 pixel) {
     if (m_Fingers.contains(name)) return;
+    // A dialog may open in the very frame of the touch.
+    const bool was_in_reach = platform::EventSystem::WidgetAt(pixel) == &control;
     m_Fingers[name] = {PointerKind::Down, m_NextFinger, pixel};
     GetInput().Touch(PointerKind::Down, m_NextFinger++, pixel);
     Step();
-    EXPECT_TRUE(control.IsPressed()) << "a finger on " << name << " lands on " << DescribeElementAt(pixel);
+    EXPECT_TRUE(was_in_reach || control.IsPressed())
+        << "a finger on " << name << " lands on " << DescribeElementAt(pixel);
 }
