@@ -110,6 +110,40 @@ TEST_F(WorldSoundTest, AnEndSoundPlaysOutUnlessItLoopsOrHasLostItsClips) {
     }
 }
 
+TEST_F(WorldSoundTest, AnEndSoundOutlastsFurtherStopsButGivesWayToTheNextSound) {
+    const auto sigh = MakeSound({m_Moan});
+    sigh->UseEnd = true;
+    AudioPlayerObject player(&m_Owner);
+    const platform::AudioSource* source = player.Source();
+    player.Play(sigh);
+    for (int frame = 0; frame < 3; ++frame) {
+        player.Stop();
+        Step();
+        ASSERT_TRUE(source->IsPlaying()) << frame;
+    }
+
+    player.Play(MakeSound({m_Growl}));
+    player.Update();
+    ASSERT_EQ(source->Voices().size(), 1u);
+    EXPECT_EQ(source->Voices()[0].Clip, m_Growl);
+    player.Stop();
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(WorldSoundTest, ASwitchOfSoundJudgesTheEndImpulseByTheNewOne) {
+    const auto steady = MakeSound({m_Moan});
+    const auto ending = MakeSound({m_Growl});
+    ending->UseEnd = true;
+    AudioPlayerObject player(&m_Owner);
+    player.Play(ending);
+    player.Play(steady);
+    EXPECT_FALSE(player.Source()->IsPlaying());
+
+    player.Play(ending);
+    EXPECT_TRUE(player.Source()->IsPlaying());
+    EXPECT_EQ(player.CurrentClip(), m_Growl);
+}
+
 TEST_F(WorldSoundTest, ADirectSoundRestartsOnlyWithBreakOrWhenItsLoopChanges) {
     struct Case {
         SoundClips Clips;

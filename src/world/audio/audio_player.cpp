@@ -39,11 +39,12 @@ void AudioPlayerObject::Play(std::shared_ptr<AudioObject> data) {
 void AudioPlayerObject::Stop() {
     m_BeganOneShot = false;
     VornImpulsTimerObject::Stop();
+    if (m_BeganOneShot) m_PlaysEndSound = true;
     m_AudioData = nullptr;
 
     platform::AudioSource* source = Source();
     if (!source) return;
-    if (!m_BeganOneShot) source->Stop();
+    if (!m_PlaysEndSound) source->Stop();
     source->Clip = nullptr;
 }
 
@@ -85,7 +86,8 @@ bool AudioPlayerObject::DrawOrStop(AudioObject* data) {
 platform::AudioSource* AudioPlayerObject::MakeWayFor(AudioObject* data) {
     platform::AudioSource* source = Source();
     if (!source || !DrawOrStop(data)) return nullptr;
-    if (source->IsPlaying() && !data->Break) return nullptr;
+    if (source->IsPlaying() && !data->Break && !m_PlaysEndSound) return nullptr;
+    m_PlaysEndSound = false;
     source->Stop();
     Prepare(*data);
     return source;

@@ -42,7 +42,7 @@ public:
 
     /// Starts the sound's timer. A sound that is null, disabled or without clips stops the player.
     void Play(std::shared_ptr<AudioObject> data);
-    /// An end sound that does not loop is left to play out.
+    /// An end sound that does not loop is left to play out, through further stops too, until the next sound begins.
     void Stop() override;
     void Action() override;
 
@@ -59,6 +59,7 @@ private:
     OwnAudioSource m_AudioSource;
     std::shared_ptr<AudioObject> m_AudioData;
     bool m_BeganOneShot = false;  ///< Since the last `Stop` was entered.
+    bool m_PlaysEndSound = false;  ///< Whatever the source still plays is left over from a stop.
 };
 
 }  // namespace Vorn::World::inline Objects
