@@ -158,7 +158,7 @@ void DrawList::AddGizmo(const Gizmos::Item& gizmo, const View& view) {
             const Vec3 from = matrix.MultiplyPoint(local_from);
             const Vec3 to = matrix.MultiplyPoint(local_to);
             const float width = kGizmoLineWidth / view.PixelsPerUnit(Distance(view.Position, (from + to) / 2));
-            AddRibbon(from, to, width, gizmo.Tint, Shader::Unlit, view);
+            AddRibbon(from, to, width, gizmo.Tint, Shader::Unlit, view, gizmo.DepthTest);
         });
     }
     const Placement place{matrix.MultiplyPoint(gizmo.From),
@@ -168,10 +168,10 @@ void DrawList::AddGizmo(const Gizmos::Item& gizmo, const View& view) {
         Distance(view.Position, place.Center), Coloured(place, gizmo.Tint, Shader::Unlit));
 }
 
-void DrawList::AddRibbon(Vec3 from, Vec3 to, float width, Color color, Shader shader, const View& view) {
+void DrawList::AddRibbon(Vec3 from, Vec3 to, float width, Color color, Shader shader, const View& view, bool depth_test) {
     const Vec3 middle = (from + to) / 2;
     const Vec3 across = Cross(to - from, middle - view.Position).Normalized() * width;
-    Add(m_Blended, {}, Distance(view.Position, middle), Coloured({middle, {across, to - from, {}}}, color, shader));
+    Add(m_Blended, {.DepthTest = depth_test}, Distance(view.Position, middle), Coloured({middle, {across, to - from, {}}}, color, shader));
 }
 
 void DrawList::Add(std::vector<Entry>& entries, const Batch& batch, float distance, const SurfaceInstance& instance) {
@@ -196,6 +196,7 @@ void DrawList::Draw(const std::vector<Entry>& entries, SurfacePainter& painter) 
 
         const bool is_two_sided = batch.Form == Shape::Quad || batch.Form == Shape::Plane;
         is_two_sided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+        glDepthFunc(batch.DepthTest ? GL_LEQUAL : GL_ALWAYS);
         const GpuMesh& mesh =
             m_Meshes[Clamp(static_cast<int>(batch.Form), 0, kShapeCount - 1) * 2 + static_cast<int>(batch.Detail)];
         painter.Draw(mesh, batch.Picture, batch.UsesLamps, m_Run);

@@ -36,6 +36,7 @@ private:
         GLuint Picture = 0;
         Shape Form = Shape::Quad;
         MeshDetail Detail = MeshDetail::Fine;
+        bool DepthTest = true;
 
         auto operator<=>(const Batch&) const = default;
     };
@@ -50,7 +51,7 @@ private:
     void AddParticles(const ParticleSystem& system, const View& view);
     void AddLine(const LineRenderer& line, const View& view);
     void AddGizmo(const Gizmos::Item& gizmo, const View& view);
-    void AddRibbon(Vec3 from, Vec3 to, float width, Color color, Shader shader, const View& view);
+    void AddRibbon(Vec3 from, Vec3 to, float width, Color color, Shader shader, const View& view, bool depth_test = true);
     void Add(std::vector<Entry>& entries, const Batch& batch, float distance, const SurfaceInstance& instance);
 
     const Material& MaterialOf(const Renderer& renderer) const;
