@@ -95,6 +95,7 @@ TEST(DateToolsTest, ConvertsAndFormats) {
     EXPECT_EQ(TimeToDayOfYear(noon), 60);
     EXPECT_EQ(LocalizeDateTime("de-DE", SecondsToDateTime(noon)), "01.03.2019 12:00:00");
     EXPECT_EQ(LocalizeDateTime("unknown", SecondsToDateTime(noon)), "03/01/2019 12:00:00");
+    EXPECT_EQ(SecondsToString(DateTimeToSeconds(2019, 2, 31, 25, 0, 0), "MM-dd HH"), "02-28 23");
     EXPECT_EQ(SecondsToString(INT64_MAX, "yyyy-MM-dd"), "9999-12-31");
     EXPECT_EQ(SecondsToString(INT64_MIN, "yyyy-MM-dd"), "0001-01-01");
 
@@ -149,7 +150,13 @@ TEST_F(SceneToolsTest, MeasuresDeviationsFromAFacing) {
         {DirectionAngleExt(Vec3::Forward(), Vec3::Up(), Vec3::Left() * 2), -1},
         {CourseDeviation(nullptr, left), 0},
         {LevelDeviation(nullptr, left), 0},
+        {GetDirectionAngleByPosition(nullptr, left), 0},
     });
+    float speed = 0, direction = 0;
+    ComputeSpeedDirection(At("Body"), right, speed, direction);
+    ExpectFigures({{speed, 1}, {direction, 0.5f}});
+    ComputeSpeedDirection(nullptr, right, speed, direction);
+    ExpectFigures({{speed, 0}, {direction, 0}});
     EXPECT_TRUE(PositionReached({0, 5, 0}, {3, 0, 4}, 5, true));
     EXPECT_FALSE(PositionReached({0, 5, 0}, {3, 0, 4}, 5, false));
 }
@@ -203,6 +210,12 @@ TEST_F(SceneToolsTest, NamesTheHeaviestGroundTexture) {
     EXPECT_EQ(texture_at({20, 0, 20}), "");
     EXPECT_EQ(texture_at({-10, 0, 10}), "");
     EXPECT_EQ(GetMainTerrainTexture({500, 0, 500}, terrain), 2);
+    EXPECT_EQ(GetMainTerrainTexture({90, 0, 10}, nullptr), 0);
+
+    for (const auto& cached : {std::make_shared<platform::TerrainData>(), std::shared_ptr<platform::TerrainData>()}) {
+        data = cached;
+        EXPECT_EQ(texture_at({90, 0, 10}), "");
+    }
 }
 
 TEST_F(SceneToolsTest, FindsSurfacePointsOfOffsetColliders) {
@@ -228,6 +241,8 @@ TEST_F(SceneToolsTest, MeasuresObjectsByRenderersOrElseByTheirJoints) {
     EXPECT_TRUE(IsNear(NearestVertexTo(&Find("Drawn"), {5, 5, -5}), {0.5f, 1, -0.5f}));
     EXPECT_EQ(NearestVertexTo(&Find("Rig"), Vec3::One()), Vec3::One());
     EXPECT_EQ(FindCenterPoint({}), Vec3::Zero());
+    EXPECT_EQ(GetObjectSize(nullptr), Vec3::Zero());
+    EXPECT_EQ(ClosestPointOnSurface(nullptr, Vec3::One()), Vec3::One());
 }
 
 TEST_F(SceneToolsTest, WalksHierarchiesDepthFirstThroughInactiveObjects) {

@@ -207,6 +207,18 @@ TEST_F(WorldEntityTest, AnExplosionHitsItsTargetOnceInFullAndOthersOnceForEachCo
     EXPECT_EQ(Entity("Bystander").Durability(), 85);
 }
 
+TEST_F(WorldEntityTest, AnExplosionSkipsWhatAnEarlierHitOfItDestroyed) {
+    Load(R"([{"name": "Sender"}, {"template": "solid", "name": "Crate", "components": {"BoxCollider": {}}}])");
+    int hits = 0;
+    EntityDamageConverter::HandleDamage() = {[&](const DamageDelivery& hit) {
+        ++hits;
+        platform::DestroyNow(hit.Target);
+        return false;
+    }};
+    Explode(nullptr, {1, 0, 0}, 5);
+    EXPECT_EQ(hits, 1);
+}
+
 TEST_F(WorldEntityTest, AShotLandsWhereTheSenderFacesAndPushesAFreeBodyInsteadOfItsEntity) {
     Load(R"([{"name": "Sender"},
              {"template": "solid", "name": "Target", "position": [0, 0, 10], "components": {"RigidBody": {}}}])");

@@ -203,6 +203,8 @@ TEST_F(WorldAnimationTest, CopiesHaveTheirOwnBindingsAndDriveTheCopiedName) {
                                        {"Enabled": true, "Name": "status", "Type": "Int", "IntegerValue": 2})");
     rule.Begin();
     rule.Animation.Animator.Copy(rule.Animation.Animator);
+    rule.Animation.Copy(static_cast<const AnimationDataObject*>(nullptr));
+    rule.Animation.Animator.Parameters()[0]->Copy(static_cast<const AnimatorParameterObject*>(nullptr));
     const AnimationDataObject copy(&rule.Animation);
     ASSERT_EQ(copy.Animator.Parameters().size(), 2u);
 
@@ -238,6 +240,9 @@ TEST_F(WorldAnimationTest, TheEventListMirrorsAClip) {
     AnimationEventsObject other(&list);
     EXPECT_EQ(other.GetAnimationEventData("Bite"), list.GetAnimationEventData("Bite"));
     other.SetEvents(&list.Events());
+    other.Copy(&other);
+    other.Events()[1]->Copy(static_cast<const AnimationEventObject*>(nullptr));
+    other.Events()[1]->SetInfo(nullptr);
     EXPECT_NE(other.GetAnimationEventData("Bite"), list.GetAnimationEventData("Bite"));
     EXPECT_EQ(other.GetAnimationEventData("Bite")->Time, 0.5f);
 }

@@ -55,14 +55,21 @@ TEST_F(AvoidanceTest, ABodyPassesABoxOnOneSideAndReachesItsGoal) {
     const platform::Bounds box = Box({0, 1, 10}, {4, 2, 1}).GetComponent<platform::Collider>()->WorldBounds();
     Pond(6, 10, 8, 6);
     m_Ground.AvoidWater = true;
-    ScriptDraws({1});
 
-    for (int frame = 0; frame < 1200 && Distance(m_Body.Position(), kGoal) > 0.5f; ++frame) {
-        WalkTowards(ScanObstacles(ScanGround()));
-        ASSERT_FALSE(box.Contains(m_Body.Position() + Vec3::Up()));
-        ASSERT_LE(m_Body.Position().x, 0.01f);
+    // The first sweep is a tie, which a draw decides. On the wet side the two scans pull against each other, and
+    // the way to the goal is long.
+    for (const float side : {-1, 1}) {
+        m_Body.SetPose(Vec3::Zero(), Quat::Identity());
+        ScriptDraws({side < 0 ? 1.0f : 0.0f});
+        bool has_passed = false;
+        for (int frame = 0; frame < 4000 && Distance(m_Body.Position(), kGoal) > 0.5f; ++frame) {
+            WalkTowards(ScanObstacles(ScanGround()));
+            ASSERT_FALSE(box.Contains(m_Body.Position() + Vec3::Up())) << side;
+            has_passed |= m_Body.Position().z > 11;
+            ASSERT_TRUE(has_passed || m_Body.Position().x * side >= -0.01f) << side;
+        }
+        EXPECT_TRUE(IsNear(m_Body.Position(), kGoal, 0.5f)) << side;
     }
-    EXPECT_TRUE(IsNear(m_Body.Position(), kGoal, 0.5f));
 }
 
 TEST_F(AvoidanceTest, WithOnlyTheOverlapSphereABodyStandsBeforeTheBox) {

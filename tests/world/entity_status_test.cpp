@@ -151,6 +151,8 @@ TEST_F(EntityStatusTest, AnOdourFadesWithDistanceAndCarriesOneEffect) {
     EXPECT_EQ(odour.GetIntensityByDistance(0), 0);
 
     SceneObject& arm = Find("Beast/Arm");
+    odour.StartEffect(nullptr);
+    EXPECT_EQ(RemainsInScene(), 0u);
     odour.StartEffect(&arm.GetTransform());
     odour.StartEffect(&arm.GetTransform());
     EXPECT_EQ(arm.Children().size(), 1u);
@@ -175,6 +177,8 @@ TEST_F(RuntimeBehaviourTest, TheCullingWindowIsABoxAroundTheCamerasView) {
     };
     for (const auto& [position, stays] : cases)
         EXPECT_EQ(culling.CheckCullingConditions(position), stays) << position.x;
+    Find("Eye").GetTransform().SetPosition({150, 0, 0});
+    EXPECT_FALSE(culling.CheckCullingConditions(static_cast<const platform::Component*>(nullptr)));
     culling.Enabled = false;
     culling.UseCullingConditions = true;
     EXPECT_TRUE(culling.CheckCullingConditions(Vec3(900, 0, 0)));

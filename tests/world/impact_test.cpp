@@ -189,6 +189,21 @@ TEST_F(WorldImpactTest, DetachedEffectsAreScatteredThroughACylinderAndOutliveThe
     }
 }
 
+TEST_F(WorldImpactTest, AnEndEffectIsOnlySeenWhenItIsDetached) {
+    for (const bool detach : {false, true}) {
+        EffectObject effect;
+        effect.Enabled = effect.UseEnd = true;
+        effect.Detach = detach;
+        effect.ReferenceObject = platform::LoadTemplate("stain");
+        effect.Start(&Item());
+        effect.Update();
+        EXPECT_EQ(Count("Stain"), 0u);
+        effect.Stop();
+        EXPECT_EQ(Count("Stain"), detach ? 1u : 0u);
+    }
+    EXPECT_FALSE(Find("Item/Stain").IsActiveSelf());
+}
+
 TEST_F(WorldImpactTest, ADirectEffectReplaysKeptParticlesAndPilesUpWithoutAny) {
     DirectEffectObject& effect = Impact().ImpactEffect();
     effect.Attached = true;
