@@ -84,9 +84,8 @@ void WorldManager::Deregister(SceneObject* object) {
 SceneObject* WorldManager::Spawn(SceneObject* reference, const Vec3& position, const Quat& rotation) {
     if (!reference) return nullptr;
     const Vec3 raised = RaisedByBaseOffset(*reference, position);
-    if (VornWorldRegister* registry = VornWorldRegister::Instance())
-        return registry->Spawn(reference, raised, rotation);
-    return &platform::Clone(*reference, raised, rotation);
+    VornWorldRegister* registry = VornWorldRegister::Instance();
+    return registry ? registry->Spawn(reference, raised, rotation) : &platform::Clone(*reference, raised, rotation);
 }
 
 SceneObject* WorldManager::Instantiate(SceneObject* reference, const Vec3& position, const Quat& rotation) {

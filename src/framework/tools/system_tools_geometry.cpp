@@ -73,8 +73,9 @@ Vec3 GetObjectSizeByTransforms(const SceneObject* object) {
 }
 
 Vec3 ClosestPointOnSurface(const platform::Collider* collider, const Vec3& position) {
-    if (const auto* box = dynamic_cast<const platform::BoxCollider*>(collider))
+    if (const auto* box = dynamic_cast<const platform::BoxCollider*>(collider)) {
         return ClosestPointOnBox(*box, position);
+    }
     if (const auto* sphere = dynamic_cast<const platform::SphereCollider*>(collider)) {
         return ClosestPointOnSphere(*sphere, position);
     }

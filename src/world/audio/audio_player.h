@@ -58,7 +58,7 @@ private:
 
     OwnAudioSource m_AudioSource;
     std::shared_ptr<AudioObject> m_AudioData;
-    bool m_BeganOneShot = false;  ///< Since the last `Stop` was entered.
+    bool m_BeganOneShot = false;   ///< Since the last `Stop` was entered.
     bool m_PlaysEndSound = false;  ///< Whatever the source still plays is left over from a stop.
 };
 

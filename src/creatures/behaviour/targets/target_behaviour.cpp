@@ -38,11 +38,8 @@ std::string TargetBehaviourObject::BehaviourTitle() const {
 }
 
 std::string TargetBehaviourObject::BehaviourTitleSuffix() const {
-    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
-    const std::string title = BehaviourTitle();
-    const std::size_t first = title.find_first_not_of(kWhiteSpace);
-    if (first == std::string::npos) return "";
-    return " (" + title.substr(first, title.find_last_not_of(kWhiteSpace) + 1 - first) + ")";
+    const std::string title(SystemTools::Trim(BehaviourTitle()));
+    return title.empty() ? "" : " (" + title + ")";
 }
 
 }  // namespace Vorn::Creatures::inline Objects

@@ -168,10 +168,12 @@ void DrawList::AddGizmo(const Gizmos::Item& gizmo, const View& view) {
         Distance(view.Position, place.Center), Coloured(place, gizmo.Tint, Shader::Unlit));
 }
 
-void DrawList::AddRibbon(Vec3 from, Vec3 to, float width, Color color, Shader shader, const View& view, bool depth_test) {
+void DrawList::AddRibbon(Vec3 from, Vec3 to, float width, Color color, Shader shader, const View& view,
+                         bool depth_test) {
     const Vec3 middle = (from + to) / 2;
     const Vec3 across = Cross(to - from, middle - view.Position).Normalized() * width;
-    Add(m_Blended, {.DepthTest = depth_test}, Distance(view.Position, middle), Coloured({middle, {across, to - from, {}}}, color, shader));
+    Add(m_Blended, {.DepthTest = depth_test}, Distance(view.Position, middle),
+        Coloured({middle, {across, to - from, {}}}, color, shader));
 }
 
 void DrawList::Add(std::vector<Entry>& entries, const Batch& batch, float distance, const SurfaceInstance& instance) {

@@ -51,7 +51,8 @@ private:
     void AddParticles(const ParticleSystem& system, const View& view);
     void AddLine(const LineRenderer& line, const View& view);
     void AddGizmo(const Gizmos::Item& gizmo, const View& view);
-    void AddRibbon(Vec3 from, Vec3 to, float width, Color color, Shader shader, const View& view, bool depth_test = true);
+    void AddRibbon(Vec3 from, Vec3 to, float width, Color color, Shader shader, const View& view,
+                   bool depth_test = true);
     void Add(std::vector<Entry>& entries, const Batch& batch, float distance, const SurfaceInstance& instance);
 
     const Material& MaterialOf(const Renderer& renderer) const;
