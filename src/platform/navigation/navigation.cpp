@@ -64,6 +64,7 @@ void Navigation::InvalidateMesh() {
 }
 
 void Navigation::Navigate() {
+    if (!m_IsBaked && FindComponent<NavMeshSettings>()) BakedCrowd();
     if (m_Agents.empty() || !BakedCrowd()) return;
     int spare_searches = kSpareSearchesPerFrame;
     const float seconds = FrameTime();
