@@ -13,10 +13,10 @@
 #include "platform/input/controls.h"
 #include "platform/services/checked_settings.h"
 #include "support/folders.h"
-#include "support/scene_test.h"
+#include "support/interface_test.h"
 
 /// The shipped player on the shooting range, with a new profile and the pistol in hand.
-class RangeTest : public SceneTest {
+class RangeTest : public InterfaceTest {
 protected:
     void Enter(std::string scene_name = "range") {
         std::ifstream file(TestDataFolder() + "/data/range.json");
