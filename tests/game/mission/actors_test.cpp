@@ -9,6 +9,7 @@
 #include "mission_test.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
 #include "platform/physics/rigid_body.h"
 
 namespace {
@@ -86,12 +87,14 @@ TEST_F(ActorsTest, AnInstantKillKeepsTheDeathAnimation) {
 }
 
 TEST_F(ActorsTest, OnlyAWokenZombieNarrowsAWideFirstRule) {
-    Begin({Figure("zombie", "ruleless", 6), R"({ "template": "figures/zombie", "active": true, "position": [9, 0, 9] })"});
+    Begin({Figure("zombie", "ruleless", 6),
+           R"({ "template": "figures/zombie", "active": true, "position": [9, 0, 9] })"});
     Zombie("ruleless").is_started_moving = true;
     Zombie("ruleless").check_started_moving();
     EXPECT_TRUE(Patrols("ruleless"));
 
-    float& range = CreatureOf("zombie").Creature().Interaction().Interactors()[0]->Rules()[0]->Selectors().SelectionRange;
+    float& range =
+        CreatureOf("zombie").Creature().Interaction().Interactors()[0]->Rules()[0]->Selectors().SelectionRange;
     for (const auto& [woken, before, after] : {std::tuple(false, 3000, 3000), {true, 50, 50}, {true, 3000, 1}}) {
         Zombie("zombie").is_started_moving = woken;
         range = before;
@@ -221,7 +224,7 @@ TEST_F(GroupsTest, CountsByLevelTypeAndPlaceInTheLevel) {
         const char* Name;
         bool IsLast;
         int Count;
-    } cases[] = {{0, "Group2", false, 3}, {1, "Group1", false, 3},          {1, "Group2", false, 7},
+    } cases[] = {{0, "Group2", false, 3}, {1, "Group1", false, 3},         {1, "Group2", false, 7},
                  {1, "Group2", true, 11}, {0, "Group2", true, kUnwritten}, {2, "Group2", false, kUnwritten}};
     for (const auto& each : cases) {
         auto& group = Make<ZombieController>(each.Name);

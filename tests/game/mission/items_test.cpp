@@ -67,7 +67,8 @@ TEST_F(ItemsTest, AGrenadeIsThrownAlongTheViewAndTheGunComesBack) {
 
     EXPECT_NEAR(TimeUntil(Grenade), 0.7f, 3 * kFrame);
     const float thrown = platform::GameTime();
-    EXPECT_TRUE(IsNear(Grenade()->GetComponent<platform::RigidBody>()->Velocity().Normalized(), {0.707f, 0.707f, 0}, 0.05f));
+    EXPECT_TRUE(
+        IsNear(Grenade()->GetComponent<platform::RigidBody>()->Velocity().Normalized(), {0.707f, 0.707f, 0}, 0.05f));
     EXPECT_EQ(TextOf("Button-Item1/count"), "X 1");
     RunFor(0.55f);
     EXPECT_EQ(Wielded(), "1Pistol");
@@ -123,7 +124,8 @@ TEST_F(ItemsTest, EpicBulletsTripleTheDamageForThirtySeconds) {
 
     TimeUntil([&] { return !Stats().is_epic_enabled; }, 40, kLongFrame);
     EXPECT_NEAR(platform::GameTime() - start, 30, 2 * kLongFrame);
-    EXPECT_FALSE(Find("canvas/item2").IsActive() || Find("itemeffect_texts").IsActive() || IsOn<platform::FlashColorFilter>());
+    EXPECT_FALSE(Find("canvas/item2").IsActive() || Find("itemeffect_texts").IsActive() ||
+                 IsOn<platform::FlashColorFilter>());
     ShootBody("z");
     EXPECT_EQ(HealthOf("z"), 90);
 }

@@ -39,11 +39,12 @@ protected:
 
     /// One of the shipped figures, awake but rooted to a spot ahead of the player.
     static std::string Figure(std::string_view kind, std::string_view name, float ahead, float health = 5) {
-        return platform::FormatText(R"({ "template": "figures/{0}", "name": "{1}", "active": true, "position": [0, 0, {2}],
+        return platform::FormatText(
+            R"({ "template": "figures/{0}", "name": "{1}", "active": true, "position": [0, 0, {2}],
                                          "params": { "health": {3} },
                                          "components": { "VornCreatureControl": { "Creature": { "Interaction": { "Interactors": [] } } },
                                                          "NavAgent": { "enabled": false } } })",
-                                    {kind, name, platform::FormatNumber(ahead), platform::FormatNumber(health)});
+            {kind, name, platform::FormatNumber(ahead), platform::FormatNumber(health)});
     }
 
     static void Equip(const profile::Loadout& loadout, int item_count = 2) {

@@ -25,9 +25,12 @@ TEST_F(OutcomeTest, AWinIsRecordedAndPaidOnceAndLeadsBackToTheMenu) {
     EXPECT_EQ(Saved(profile::kGold), 1371);
     EXPECT_EQ(Saved(profile::kCurrentMission), 2);
     EXPECT_FALSE(profile::IsFlagSet(profile::kLastMissionFailed));
-    for (const auto& [name, text] : {std::pair("txt_result", "MISSION COMPLETE"), {"txt_mission_price", "350"},
-                                     {"txt_normal_kill_price", "5"}, {"txt_headshot_damage_price", "4"},
-                                     {"txt_headshotkill_price", "12"}, {"txt_total_price", "371"}}) {
+    for (const auto& [name, text] : {std::pair("txt_result", "MISSION COMPLETE"),
+                                     {"txt_mission_price", "350"},
+                                     {"txt_normal_kill_price", "5"},
+                                     {"txt_headshot_damage_price", "4"},
+                                     {"txt_headshotkill_price", "12"},
+                                     {"txt_total_price", "371"}}) {
         EXPECT_EQ(TextOf(name), text);
     }
 
@@ -77,7 +80,8 @@ TEST_F(OutcomeTest, TheProfileDecidesWhatIsPaidEvenWithoutAResultPanel) {
         int NextMission;
         const char* Failed;
         int Paid;
-    } cases[] = {{2, "no", 371}, {2, "", 371}, {21, "no", 4621}, {1, "yes", 21}, {2, "maybe", 0}, {1, "no", 0}, {22, "no", 0}};
+    } cases[] = {{2, "no", 371},  {2, "", 371}, {21, "no", 4621}, {1, "yes", 21},
+                 {2, "maybe", 0}, {1, "no", 0}, {22, "no", 0}};
     auto& scores = Make<ScoreCalculator>();
     Earn21(scores);
     for (const auto& each : cases) {

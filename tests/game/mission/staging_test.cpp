@@ -61,7 +61,8 @@ TEST_F(StagingTest, OnlyALongRightTurnOfTheViewIsMadeToTheLeft) {
 }
 
 TEST_F(StagingTest, CutSceneMovesEndWithTheirOwnObject) {
-    Load(R"([ { "name": "mover", "components": { "moveplayer": { "target_obj": "/other" } } }, { "name": "other", "position": [10, 0, 0] } ])");
+    Load(
+        R"([ { "name": "mover", "components": { "moveplayer": { "target_obj": "/other" } } }, { "name": "other", "position": [10, 0, 0] } ])");
     auto& mover = Get<moveplayer>("mover");
     mover.RunPlayer();
     EXPECT_TRUE(mover.iswalkactive);
@@ -75,10 +76,12 @@ TEST_F(StagingTest, CutSceneMovesEndWithTheirOwnObject) {
     EXPECT_TRUE(IsNear(PoseOf("other").Position(), {10, 0, 1}));
     EXPECT_TRUE(IsNear(PoseOf("mover").Position(), {20, 0, 0}));
     Step(2, 0.25f);
+    EXPECT_TRUE(IsNear(PoseOf("mover").Position(), {10, 0, 2}));
     mover.RunPlayer();
     EXPECT_FALSE(mover.iswalkactive);
 
-    for (const float side : {-1.0f, 0.0f, 1.0f}) EXPECT_EQ(mover.AngleDir(Vec3::Forward(), {side, 0, 1}, Vec3::Up()), side);
+    for (const float side : {-1.0f, 0.0f, 1.0f})
+        EXPECT_EQ(mover.AngleDir(Vec3::Forward(), {side, 0, 1}, Vec3::Up()), side);
 }
 
 TEST_F(StagingTest, PropsSpinFlickerAndMark) {
@@ -101,7 +104,8 @@ TEST_F(StagingTest, PropsSpinFlickerAndMark) {
 }
 
 TEST_F(StagingTest, AWobbleStaysNearItsStartAndAHelicopterShakesUntilStopped) {
-    Load(R"({ "name": "rig", "position": [100, 50, 7], "components": { "CameraShake2": {}, "Helicopter_Shaker": {} } })");
+    Load(
+        R"({ "name": "rig", "position": [100, 50, 7], "components": { "CameraShake2": {}, "Helicopter_Shaker": {} } })");
     auto& helicopter = Get<Helicopter_Shaker>("rig");
     helicopter.HeliShake_1();
     helicopter.HeliShake_2();
@@ -140,7 +144,8 @@ TEST_F(StagingTest, AModelIsFittedIntoItsRectangleAndFollowsItsSize) {
 }
 
 TEST_F(StagingTest, TabStepsDownAMenuAndStartsOver) {
-    Load(R"({ "name": "menu", "components": { "Canvas": { "FirstSelected": "./top" }, "InputNavigator": {} }, "children": [
+    Load(
+        R"({ "name": "menu", "components": { "Canvas": { "FirstSelected": "./top" }, "InputNavigator": {} }, "children": [
         { "name": "top", "components": { "Rectangle": { "Position": [0, 100], "Size": [99, 40] }, "Button": {} } },
         { "name": "field", "components": { "Rectangle": { "Size": [99, 40] }, "InputField": {} } } ] })");
     platform::GetEventSystem().Select(nullptr);

@@ -48,8 +48,9 @@ platform::Routine moveplayer::MoveOverSeconds(Ref<Transform> object_to_move, Vec
 
 platform::Routine moveplayer::MoveOverSpeed(Ref<Transform> object_to_move, Vec3 end, float speed) {
     while (object_to_move && object_to_move->Position() != end) {
-        object_to_move->SetPosition(MoveTowards(object_to_move->Position(), end, speed * platform::FrameTime()));
         co_await platform::EndOfFrame();
+        if (!object_to_move) co_return;
+        object_to_move->SetPosition(MoveTowards(object_to_move->Position(), end, speed * platform::FrameTime()));
     }
     GetTransform().SetPosition(end);
 }
