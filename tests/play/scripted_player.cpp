@@ -16,6 +16,7 @@
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/placement.h"
 
 using platform::Engine;
@@ -84,7 +85,22 @@ void ScriptedPlayer::StartGame() {
     RunFor(1);
 }
 
+void ScriptedPlayer::CloseDialogs() {
+    for (std::size_t left = platform::FindComponents<platform::Dialog>().size(); left > 0; --left) {
+        for (const platform::Dialog* dialog : platform::FindComponents<platform::Dialog>()) {
+            const std::string button = dialog->Object().Name() + "/Dialog/btn_close";
+            if (FindObject(button) && CanReach(button)) Click(button);
+        }
+    }
+}
+
+void ScriptedPlayer::OpenMissions() {
+    CloseDialogs();
+    Click("tab_play");
+}
+
 void ScriptedPlayer::EnterMission() {
+    OpenMissions();
     Click("btn_play_mission");
     ASSERT_TRUE(RunUntil([] { return FindObject(kPlayerObjectName) != nullptr; })) << "the mission does not load";
     RunFor(0.5f);

@@ -16,6 +16,9 @@ protected:
 
     /// Starts the services and the menu, as the application does.
     void StartGame();
+    void CloseDialogs();
+    /// Goes to the menu's page of missions, past any dialog.
+    void OpenMissions();
     /// From the menu, plays the mission that it offers, up to the first frames of that mission.
     void EnterMission();
 

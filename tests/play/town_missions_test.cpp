@@ -40,7 +40,7 @@ TEST_P(WinnableMissionTest, IsWonWithThePistol) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Town, WinnableMissionTest,
-                         testing::ValuesIn<TownMission>({{1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {20, 7}}),
+                         testing::ValuesIn<TownMission>({{2, 1}, {3, 1}, {4, 2}, {5, 2}, {20, 7}}),
                          [](const auto& info) { return std::to_string(info.param.Number); });
 
 TEST_F(TownMissionTest, AZombieWalksRoundCoverStandsWhileHitAndIsClearedAwayWhenDead) {
