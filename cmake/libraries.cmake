@@ -10,6 +10,7 @@ pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(GoogleTest REQUIRED IMPORTED_TARGET gmock)
 pkg_check_modules(Benchmark REQUIRED IMPORTED_TARGET benchmark)
+find_library(PNG_LIBRARY png REQUIRED)
 
 # Recast comes without a pkg-config file.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -12,9 +12,6 @@ public:
     /// Any singleton of the scene, or null.
     static VornWorldSingleton* Instance() { return FindInstance<VornWorldSingleton>(); }
 
-protected:
-    VornWorldSingleton() = default;
-
     /// The scene's `T`: remembered until it is destroyed, and searched for while there is none. Never creates one.
     template <class T>
     static T* FindInstance() {
@@ -22,6 +19,9 @@ protected:
         if (!instance) instance = platform::FindComponent<T>();
         return instance;
     }
+
+protected:
+    VornWorldSingleton() = default;
 
 private:
     template <class T>
