@@ -43,7 +43,7 @@ TEST_F(AnimationToolsTest, CurvesAreEqualOnlyInEveryDetail) {
     const auto curve = platform::Curve::Linear(0, 0, 1, 1);
     platform::Curve other = curve;
     EXPECT_TRUE(CompareAnimationCurve(&curve, &other));
-    other.Keys[1].InTangent = 2;
+    other.Keys[1].TangentMode = 1;
     EXPECT_FALSE(CompareAnimationCurve(&curve, &other));
     EXPECT_FALSE(CompareAnimationCurve(&curve, nullptr));
 }

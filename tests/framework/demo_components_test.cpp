@@ -71,6 +71,7 @@ TEST_F(DemoTest, TheWalkerJumpsLandsAndFlies) {
     Strike(KeyCode::Q);
     Step(1, kStep);
     GetInput().Press(KeyCode::UpArrow);
+    Step(1, kStep);  // Leaving the ground without a jump clears this first step's climb.
     Step(4, kStep);
     EXPECT_NEAR(WalkerVelocity().y, 4, 1e-2f);
 }

@@ -165,7 +165,7 @@ TEST_F(TerrainToolsTest, APictureGivesSizeAndHeights) {
     ModifyHeightmap(m_Data, 1, 1);
     EXPECT_EQ(m_Data->HeightResolution(), kSide);
 
-    ProvideFile("heightmap.png", *platform::ReadWholeFile(TestDataFolder() + "/terrain/heightmap.png"));
+    ProvideFile("heightmap.png", *platform::ReadWholeFile(TestDataFolder() + "/data/terrain/heightmap.png"));
     ModifyHeightmap(m_Data, 0, 0);
     EXPECT_EQ(m_Data->Size(), Vec3(4, 1, 4));
     EXPECT_FLOAT_EQ(Cell(0, 0), 0.05f);

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "framework/components/world_behaviour.h"
+#include "framework/components/world_entity.h"
 #include "platform/math/format.h"
 #include "platform/scene/describe.h"
 #include "support/scene_test.h"
@@ -107,6 +107,16 @@ TEST_F(BehaviourEventsTest, TimedEventsGoOutOnTheirImpulsesAndEndEventsAtTheStop
     events.Stop();
     events.Stop();
     EXPECT_THAT(LogLines(), ElementsAre("Owner/Head", "Owner"));
+}
+
+TEST_F(BehaviourEventsTest, AnIntervalEventStopsAtItsLimit) {
+    auto& events = LoadEvents(R"({"Enabled": true, "UseInterval": true, "ImpulseLimitMin": 3, "ImpulseLimitMax": 4,
+        "Event": {"FunctionName": "ApplyDamage", "ParameterType": "Float", "ParameterFloat": 10}})");
+    auto& victim = Make<VornWorldEntity>();
+    victim.Status().Enabled = true;
+    events.Start(Owner(), &victim.Object());
+    Step(100);
+    EXPECT_EQ(victim.Durability(), 70);
 }
 
 TEST_F(BehaviourEventsTest, ARunningEventFollowsItsReceiverAndFallsBackOnTheOwner) {

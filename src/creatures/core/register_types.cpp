@@ -7,6 +7,10 @@
 #include "creatures/core/components/plant.h"
 #include "creatures/core/components/player.h"
 #include "creatures/core/components/zone.h"
+#include "creatures/core/debug/control_debug.h"
+#include "creatures/core/debug/object_select.h"
+#include "creatures/core/debug/player_ui.h"
+#include "creatures/core/debug/register_debug.h"
 #include "creatures/core/register/creature_register.h"
 #include "creatures/core/weapons/register_types.h"
 #include "platform/scene/type_registry.h"
@@ -20,6 +24,7 @@ void RegisterCoreTypes(platform::TypeRegistry& registry) {
     registry.Add<VornCreatureLocation, VornCreatureMarker, VornCreatureWaypoint, VornCreatureBreadcrumb,
                  VornCreatureMouse, VornCreatureZone, VornCreatureFireplace>();
     registry.Add<VornCreatureAttribute, VornCreatureOdourAttribute, VornCreatureTargetAttribute>();
+    registry.Add<VornCreatureEntityDebug, VornCreatureControlDebug, VornCreatureRegisterDebug, VornCreatureObjectSelect, VornCreaturePlayerUI>();
     RegisterWeaponTypes(registry);
 }
 

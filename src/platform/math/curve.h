@@ -9,6 +9,7 @@ struct Keyframe {
     float Value = 0;
     float InTangent = 0;   ///< Slope on arrival; an infinite one holds the earlier key's value.
     float OutTangent = 0;  ///< Slope on leaving.
+    int TangentMode = 0;   ///< How a tool arrived at the slopes. It does not change the curve.
 
     bool operator==(const Keyframe&) const = default;
 };

@@ -18,7 +18,7 @@ namespace Vorn::Creatures {
 
 void VornCreatureCharacter::Describe(platform::Type<VornCreatureCharacter>& type) {
     type.Extends<VornCreatureOrganism>();
-    type.Fields(FIELD(m_Creature));
+    type.Fields(FIELD(m_Creature), FIELD(Display));
     type.Methods(METHOD(ApplyHunger), METHOD(ApplyThirst), METHOD(ApplyDebility), METHOD(ApplyStress),
                  METHOD(ApplyAggressivity), METHOD(ApplyAnxiety), METHOD(ApplyExperience), METHOD(ApplyNosiness));
     type.Methods(METHOD(TriggerBehaviourRuleAudio), METHOD(TriggerBehaviourRuleEvent), METHOD(TriggerTargetEvent));

@@ -4,6 +4,7 @@
 
 #include "creatures/core/components/creature_entity.h"
 #include "creatures/core/creature.h"
+#include "creatures/core/debug/display_data.h"
 #include "creatures/core/status/status.h"
 
 namespace Vorn::Creatures {
@@ -13,6 +14,8 @@ namespace Vorn::Creatures {
 class VornCreatureCharacter : public VornCreatureOrganism {
 public:
     static void Describe(platform::Type<VornCreatureCharacter>& type);
+
+    DisplayData Display;  ///< For an inspector only.
 
     Event<> OnCustomAnimation;
     Event<> OnCustomAnimationUpdate;
