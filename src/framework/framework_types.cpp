@@ -15,8 +15,12 @@ namespace Vorn::World {
 void RegisterFrameworkTypes(platform::TypeRegistry& registry) {
     registry.Add<VornWorldBehaviour, VornWorldAttribute, VornWorldObject, VornWorldEntity, VornWorldEntityDebug,
                  VornWorldRegister>();
-    registry.Add<VornWorldPlayerController, VornSmoothCameraOrbit, VornWorldLabel, VornObjectLabel, Shared::VornCameraSwitch>();
-    registry.Add<Integration::VornWorldDamageAdapter, Integration::VornWorldPathfindingAdapter, Integration::VornWorldEnvironmentAdapter, Integration::VornWorldNetworkSpawner, Integration::VornWorldNetworkView, Integration::VornWorldNetworkManager, Integration::VornWorldNetworkChat>();
+    registry.Add<VornWorldPlayerController, VornSmoothCameraOrbit, VornWorldLabel, VornObjectLabel,
+                 Shared::VornCameraSwitch>();
+    registry.Add<Integration::VornWorldDamageAdapter, Integration::VornWorldPathfindingAdapter,
+                 Integration::VornWorldEnvironmentAdapter, Integration::VornWorldNetworkSpawner,
+                 Integration::VornWorldNetworkView, Integration::VornWorldNetworkManager,
+                 Integration::VornWorldNetworkChat>();
 }
 
 }  // namespace Vorn::World

@@ -26,7 +26,10 @@ TEST_F(CustomGizmosTest, EachFigureHasItsNumberOfLines) {
     const std::pair<std::size_t, std::function<void()>> figures[] = {
         {4, [] { Circle(kCenter, 2, 90, false); }},
         {4, [] { Circle(kCenter, 2, 45, true); }},
-        {2, [] { Circle({2, 0, 0}, 2, 90, false); }},
+        {2,
+         [] {
+             Circle({2, 0, 0}, 2, 90, false);
+         }},
         {90, [] { Circle(kCenter, Vec3::Right(), 2); }},
         {8, [] { BeamCircle(kCenter, 2, 90, false, 1); }},
         {10, [] { ZickZackCircle(kCenter, 1); }},

@@ -12,12 +12,13 @@ using platform::Atmosphere;
 class UnderwaterTest : public SceneTest {
 protected:
     void LoadDiver(const std::string& fields) {
-        Load(R"([{"name": "Air", "components": {"Atmosphere": {"FogColor": "#ff0000", "FogDensity": 0.5, "Skybox": {}}}},
+        Load(
+            R"([{"name": "Air", "components": {"Atmosphere": {"FogColor": "#ff0000", "FogDensity": 0.5, "Skybox": {}}}},
                  {"name": "Pond", "layer": "Water", "position": [10, 0, 0], "components": {"BoxCollider": {"IsTrigger": true}}},
                  {"name": "Mist", "position": [20, 0, 0], "components": {"BoxCollider": {"IsTrigger": true}}},
                  {"name": "Diver", "components": {"Camera": {}, "SphereCollider": {}, "RigidBody": {"IsKinematic": true},
                                                   "VornWorldCamera": {)" +
-             fields + "}}}]");
+            fields + "}}}]");
     }
 
     bool IsFoggyAt(Vec3 position) {

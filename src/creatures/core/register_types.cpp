@@ -24,7 +24,8 @@ void RegisterCoreTypes(platform::TypeRegistry& registry) {
     registry.Add<VornCreatureLocation, VornCreatureMarker, VornCreatureWaypoint, VornCreatureBreadcrumb,
                  VornCreatureMouse, VornCreatureZone, VornCreatureFireplace>();
     registry.Add<VornCreatureAttribute, VornCreatureOdourAttribute, VornCreatureTargetAttribute>();
-    registry.Add<VornCreatureEntityDebug, VornCreatureControlDebug, VornCreatureRegisterDebug, VornCreatureObjectSelect, VornCreaturePlayerUI>();
+    registry.Add<VornCreatureEntityDebug, VornCreatureControlDebug, VornCreatureRegisterDebug, VornCreatureObjectSelect,
+                 VornCreaturePlayerUI>();
     RegisterWeaponTypes(registry);
 }
 

@@ -24,8 +24,10 @@ void SwitchWithObject(platform::Camera& camera, SceneObject& object, bool on) {
 
 void VornCameraSwitch::Describe(platform::Type<VornCameraSwitch>& type) {
     type.Fields(FIELD(MapCamera), FIELD(MapCameraKey), FIELD(DefaultCamera));
-    type.Fields(FIELD(Camera1), FIELD(Camera2), FIELD(Camera3), FIELD(Camera4), FIELD(Camera5), FIELD(Camera6), FIELD(Camera7), FIELD(Camera8), FIELD(Camera9), FIELD(Camera0));
-    type.Fields(FIELD(CameraKey1), FIELD(CameraKey2), FIELD(CameraKey3), FIELD(CameraKey4), FIELD(CameraKey5), FIELD(CameraKey6), FIELD(CameraKey7), FIELD(CameraKey8), FIELD(CameraKey9), FIELD(CameraKey0));
+    type.Fields(FIELD(Camera1), FIELD(Camera2), FIELD(Camera3), FIELD(Camera4), FIELD(Camera5), FIELD(Camera6),
+                FIELD(Camera7), FIELD(Camera8), FIELD(Camera9), FIELD(Camera0));
+    type.Fields(FIELD(CameraKey1), FIELD(CameraKey2), FIELD(CameraKey3), FIELD(CameraKey4), FIELD(CameraKey5),
+                FIELD(CameraKey6), FIELD(CameraKey7), FIELD(CameraKey8), FIELD(CameraKey9), FIELD(CameraKey0));
     type.Methods(METHOD(SwitchCamera), METHOD(ToggleMap));
 }
 
@@ -36,7 +38,8 @@ void VornCameraSwitch::OnStart() {
 }
 
 void VornCameraSwitch::OnFrame() {
-    const std::array keys{CameraKey1, CameraKey2, CameraKey3, CameraKey4, CameraKey5, CameraKey6, CameraKey7, CameraKey8, CameraKey9, CameraKey0};
+    const std::array keys{CameraKey1, CameraKey2, CameraKey3, CameraKey4, CameraKey5,
+                          CameraKey6, CameraKey7, CameraKey8, CameraKey9, CameraKey0};
     if (const auto held = std::ranges::find_if(keys, platform::KeyHeld); held != keys.end()) {
         SwitchCamera(static_cast<int>(held - keys.begin()));
     } else if (platform::KeyWentDown(MapCameraKey)) {

@@ -79,9 +79,9 @@ float VornWorldPlayerController::Speed() const {
 void VornWorldPlayerController::Steer() {
     m_Input = ClampLength(Vec2(platform::InputAxis("Horizontal"), platform::InputAxis("Vertical")), 1);
     const Transform& body = GetTransform();
-    const auto ground = platform::SphereCast(body.Position(), m_CharacterController->Radius(), Vec3::Down(),
-                                             m_CharacterController->Height() / 2, platform::kAllLayers,
-                                             platform::TriggerMode::Ignore);
+    const auto ground =
+        platform::SphereCast(body.Position(), m_CharacterController->Radius(), Vec3::Down(),
+                             m_CharacterController->Height() / 2, platform::kAllLayers, platform::TriggerMode::Ignore);
     Vec3 wanted = body.Forward() * m_Input.y + body.Right() * m_Input.x;
     if (ground) wanted = ProjectOnPlane(wanted, ground->Normal);
     m_Move = (wanted.Normalized() * Speed()).WithY(m_Move.y);

@@ -102,10 +102,13 @@ void NetworkManagerDisplayOptionsObject::Log(std::string text) {
 
 void NetworkManagerDisplayOptionsObject::SetColorByNetworkStatus(BasicNetworkStatus status) {
     using enum BasicNetworkStatus;
-    const std::pair<BasicNetworkStatus, Color> colors[] = {
-        {Disconnected, ColorDisconnected}, {Connecting, ColorConnecting}, {Connected, ColorConnected},
-        {LobbyJoined, ColorLobbyJoined},   {RoomJoined, ColorRoomJoined}, {Warning, ColorWarning},
-        {Error, ColorError}};
+    const std::pair<BasicNetworkStatus, Color> colors[] = {{Disconnected, ColorDisconnected},
+                                                           {Connecting, ColorConnecting},
+                                                           {Connected, ColorConnected},
+                                                           {LobbyJoined, ColorLobbyJoined},
+                                                           {RoomJoined, ColorRoomJoined},
+                                                           {Warning, ColorWarning},
+                                                           {Error, ColorError}};
     for (const auto& [each, color] : colors) {
         if (each == status) m_TargetStatusColor = color;
     }

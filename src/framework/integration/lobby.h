@@ -36,7 +36,8 @@ public:
     static void Describe(platform::Type<NetworkManagerConnectionManagementObject>& type);
 
     NetworkManagerConnectionManagementObject() = default;
-    explicit NetworkManagerConnectionManagementObject(const NetworkManagerConnectionManagementObject* source) : VornDataObject(source) {}
+    explicit NetworkManagerConnectionManagementObject(const NetworkManagerConnectionManagementObject* source)
+        : VornDataObject(source) {}
 
     std::string DefaultPlayerName = "Player";
     bool RemoveIllegalCharacters = true;
@@ -83,7 +84,8 @@ public:
     static void Describe(platform::Type<NetworkManagerDisplayOptionsObject>& type);
 
     NetworkManagerDisplayOptionsObject() = default;
-    explicit NetworkManagerDisplayOptionsObject(const NetworkManagerDisplayOptionsObject* source) : VornDataObject(source) {}
+    explicit NetworkManagerDisplayOptionsObject(const NetworkManagerDisplayOptionsObject* source)
+        : VornDataObject(source) {}
 
     Ref<platform::InputField> InputPlayerName;
     Ref<SceneObject> PanelLobby;
@@ -163,7 +165,8 @@ public:
     static void Describe(platform::Type<NetworkManagerSceneManagementObject>& type);
 
     NetworkManagerSceneManagementObject() = default;
-    explicit NetworkManagerSceneManagementObject(const NetworkManagerSceneManagementObject* source) : VornDataObject(source) {}
+    explicit NetworkManagerSceneManagementObject(const NetworkManagerSceneManagementObject* source)
+        : VornDataObject(source) {}
 
     std::string SceneNameMenu = "VornNetworkDemoMenu";
     std::string SceneNameGame = "VornNetworkDemoGame";

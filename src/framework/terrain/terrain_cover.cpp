@@ -37,16 +37,11 @@ struct PlantKind {
 
 constexpr float kSmallestPlant = 0.25f;
 constexpr std::array kPlantKinds = {
-    PlantKind{"Grass/Grass01", "", 1.5f, Color::Green()},
-    PlantKind{"Grass/Grass02", "", 1.5f, Color::Green()},
-    PlantKind{"Grass/Grass03", "", 1.5f, Color::Green()},
-    PlantKind{"Grass/Flower01", "", 1, Color::White()},
-    PlantKind{"Grass/Flower02", "", 1, Color::Yellow()},
-    PlantKind{"", "Bushes/Fern", 1, Color::White()},
-    PlantKind{"", "Bushes/Bush1", 1, Color::White()},
-    PlantKind{"", "Bushes/Bush2", 1, Color::White()},
-    PlantKind{"", "Bushes/Bush3", 1, Color::White()},
-    PlantKind{"", "Bushes/Bush4", 1, Color::White()},
+    PlantKind{"Grass/Grass01", "", 1.5f, Color::Green()}, PlantKind{"Grass/Grass02", "", 1.5f, Color::Green()},
+    PlantKind{"Grass/Grass03", "", 1.5f, Color::Green()}, PlantKind{"Grass/Flower01", "", 1, Color::White()},
+    PlantKind{"Grass/Flower02", "", 1, Color::Yellow()},  PlantKind{"", "Bushes/Fern", 1, Color::White()},
+    PlantKind{"", "Bushes/Bush1", 1, Color::White()},     PlantKind{"", "Bushes/Bush2", 1, Color::White()},
+    PlantKind{"", "Bushes/Bush3", 1, Color::White()},     PlantKind{"", "Bushes/Bush4", 1, Color::White()},
 };
 
 using GroundWeights = std::array<float, kGroundKinds.size()>;
@@ -103,14 +98,16 @@ void SowGrass(PlantCounts& counts, float slope) {
     counts[0] = sow(0.5f, 1, NormalizeRange(slope, -5, steepest + 5, 5));
     counts[1] = sow(0.25f, 0.3f, NormalizeRange(slope, 0, steepest + 5, 5));
     counts[2] = sow(0.15f, 0.25f, NormalizeRange(slope, -1.5f, steepest + 3, 3));
-    for (const int flower : {3, 4}) counts[flower] = sow(0.1f, 0.5f, NormalizeRange(slope, -2, 0.25f * steepest + 2, 2));
+    for (const int flower : {3, 4})
+        counts[flower] = sow(0.1f, 0.5f, NormalizeRange(slope, -2, 0.25f * steepest + 2, 2));
 }
 
 void SowBushes(PlantCounts& counts, float slope) {
     const float density = Settings().TerrainMeshDensity;
     if (density <= 0) return;
     const auto sow = [density](float rarity, float fitness) {
-        return platform::Rng().Range(0, platform::RoundToInt(rarity / density)) == 0 ? platform::RoundToInt(fitness) : 0;
+        return platform::Rng().Range(0, platform::RoundToInt(rarity / density)) == 0 ? platform::RoundToInt(fitness)
+                                                                                     : 0;
     };
     const float grass_angle = Settings().TerrainGrassAngle;
     counts[5] = sow(100, NormalizeRange(slope, 0.5f * grass_angle - 5, 2 * grass_angle + 5, 5));

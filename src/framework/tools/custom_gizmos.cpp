@@ -72,7 +72,8 @@ struct AxisFrame {
 
 void DrawCapArc(const Vec3& center, const Vec3& side, const Vec3& pole) {
     std::array<Vec3, kCapSegments + 1> points;
-    for (int i = 0; i <= kCapSegments; ++i) points[i] = center + Slerp(side, pole, static_cast<float>(i) / kCapSegments);
+    for (int i = 0; i <= kCapSegments; ++i)
+        points[i] = center + Slerp(side, pole, static_cast<float>(i) / kCapSegments);
     Polyline(points);
 }
 

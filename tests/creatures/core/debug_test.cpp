@@ -1,6 +1,7 @@
 #include "creatures/behaviour/interaction/interaction.h"
 #include "creatures/behaviour/missions/missions.h"
 #include "creatures/core/components/player.h"
+#include "creatures/core/core_fixture.h"
 #include "creatures/core/debug/control_debug.h"
 #include "creatures/core/debug/object_select.h"
 #include "creatures/core/debug/player_ui.h"
@@ -11,8 +12,6 @@
 #include "platform/render/overlay.h"
 #include "platform/render/screen.h"
 #include "platform/ui/image.h"
-
-#include "core_fixture.h"
 
 namespace Vorn::Creatures {
 namespace {
@@ -171,9 +170,10 @@ TEST_F(CreatureGizmosTest, TheRegisterShowsReferencesMembersAndSpawnAreas) {
 class CreatureSelectionTest : public CreatureCoreTest {
 protected:
     VornCreatureObjectSelect& LoadSelectable(const std::string& fields) {
-        LoadWorld(Walker("", "", R"(, "SphereCollider": {"Radius": 2}, "MeshRenderer": {"Color": "#00ff00"},
+        LoadWorld(Walker("", "",
+                         R"(, "SphereCollider": {"Radius": 2}, "MeshRenderer": {"Color": "#00ff00"},
                                     "VornCreatureObjectSelect": {)" +
-                                     fields + "}") +
+                             fields + "}") +
                   R"(, {"name": "Eye", "tag": "MainCamera", "position": [0, 0, -10], "components": {"Camera": {}}},
                      {"name": "Rock", "components": {"VornCreatureObjectSelect": {}, "MeshRenderer": {}}})");
         Step();
@@ -225,8 +225,8 @@ TEST_F(CreatureSelectionTest, ThePointerNeverRevivesADeadCreature) {
 }
 
 TEST_F(CreatureSelectionTest, ClicksToggleAndADestroyedSelectionGivesTheTimeBack) {
-    const auto& select =
-        LoadSelectable(R"("SelectType": "CLICK", "TimeScale": 0.5, "VisibilityType": "SHADER", "SelectionShader": "Unlit")");
+    const auto& select = LoadSelectable(
+        R"("SelectType": "CLICK", "TimeScale": 0.5, "VisibilityType": "SHADER", "SelectionShader": "Unlit")");
     for (const bool selected : {true, false, true}) {
         platform::GetInput().MoveMouseTo(platform::ScreenSize() / 2);
         platform::GetInput().Press(platform::KeyCode::MouseLeft);
@@ -268,7 +268,8 @@ TEST_F(CreatureDisplayTest, APlayerSeesItsStateAndTheLabelsOfWhatIsNear) {
 }
 
 TEST_F(CreatureDisplayTest, FlagsAreSharedWhileGlobalAndLeavingOverwritesTheSharedOnes) {
-    LoadWorld(R"({"template": "walker", "components": {"VornCreatureControl": {"Display": {"Local": {"ShowHelp": true}}}}})");
+    LoadWorld(
+        R"({"template": "walker", "components": {"VornCreatureControl": {"Display": {"Local": {"ShowHelp": true}}}}})");
     DisplayData& first = Zombie().Display;
     DisplayData second;
     first.SetUseGlobalAll(true);

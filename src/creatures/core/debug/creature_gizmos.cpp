@@ -58,9 +58,14 @@ GizmoObject::Stop GizmoObject::StopAtWaypoint(const TargetObject& waypoint) cons
             waypoint.Move().StoppingDistance};
 }
 
-GizmoObject::Stop GizmoObject::StopOnGround(const TargetObject& target) const {
-    const Vec3 position = target.TargetMovePosition();
-    return {position.WithY(GetLevel(position)), target.Move().StoppingDistance};
+GizmoObject::Stop GizmoObject::StopBeside(SceneObject& object, const TargetMoveObject& move) const {
+    // A stand-in, so that drawing binds none of the creature's own targets and draws no random offset.
+    TargetObject stand_in(TargetType::INTERACTOR);
+    stand_in.OverrideTargetGameObject(&object);
+    stand_in.SetMove(&move);
+    const bool uses_offset = move.Enabled && move.MovePositionType == TargetMovePositionType::Offset;
+    const Vec3 position = uses_offset ? stand_in.TargetOffsetPosition() : stand_in.TargetMovePosition();
+    return {position.WithY(GetLevel(position)), move.StoppingDistance};
 }
 
 void GizmoObject::DrawPatrol() const {
@@ -98,14 +103,7 @@ void GizmoObject::DrawApproach(const InteractorObject& interactor, SceneObject& 
     const TargetObject* active = CreatureControl()->Creature().ActiveTarget();
     CustomGizmos::Pen().Tint = active && active->TargetGameObject() == &object ? ActiveTargetColor : TargetColor;
 
-    // A stand-in for each target, so that drawing binds and moves none of the creature's own.
-    const auto stop_by = [&](const TargetMoveObject& move) {
-        TargetObject stand_in(TargetType::INTERACTOR);
-        stand_in.OverrideTargetGameObject(&object);
-        stand_in.SetMove(&move);
-        return StopOnGround(stand_in);
-    };
-    Stop from = stop_by(interactor.Move());
+    Stop from = StopBeside(object, interactor.Move());
     const auto go_on_to = [&from](const Stop& to, bool arrows) {
         if (from.Position != Vec3::Zero()) {
             CustomGizmos::OffsetPath(from.Position, from.Offset, to.Position, to.Offset, arrows, true);
@@ -113,7 +111,8 @@ void GizmoObject::DrawApproach(const InteractorObject& interactor, SceneObject& 
         from = to;
     };
     for (const auto& rule : interactor.Rules()) {
-        if (rule->Enabled) go_on_to(stop_by(rule->OverrideTargetMovePosition ? rule->Move() : interactor.Move()), true);
+        if (!rule->Enabled) continue;
+        go_on_to(StopBeside(object, rule->OverrideTargetMovePosition ? rule->Move() : interactor.Move()), true);
     }
     go_on_to({pose.Position()}, false);
 }
@@ -145,7 +144,8 @@ void GizmoObject::DrawDirectionAngle(const Transform* center, float radius, floa
     if (!center) return;
     const float level = GetLevel(center->Position());
     for (const float side : {-1, 1}) {
-        CustomGizmos::Pen().DrawLine(center->Position().WithY(level), SectorPoint(*center, radius, side * angle, level));
+        CustomGizmos::Pen().DrawLine(center->Position().WithY(level),
+                                     SectorPoint(*center, radius, side * angle, level));
     }
     DrawSectorArc(*center, radius, angle, level, false);
     if (min > 0 && radius > min) DrawSectorArc(*center, min, angle, level, true);

@@ -16,6 +16,7 @@ enum class LabelType { Gray, Blue, Teal, Green, Yellow, Orange, Red, Purple, Non
 inline namespace Objects {
 
 class InteractorObject;
+class TargetMoveObject;
 
 /// Draws a creature's routes in the gizmo passes. Without a creature on its owner it draws none.
 class GizmoObject : public VornOwnerObject {
@@ -84,7 +85,8 @@ public:
     void DrawMoveGizmos() const {}
     void DrawOwnerGizmos(const Color&) const {}
     /// Answers the height at which the target would be drawn.
-    float DrawTargetGizmos(const TargetObject* target, const Color& color = {}, const Color& selection_color = {}) const;
+    float DrawTargetGizmos(const TargetObject* target, const Color& color = {},
+                           const Color& selection_color = {}) const;
     Vec3 DrawBehaviourModeGizmos(const TargetObject*, const BehaviourModeObject*) const { return Vec3::Zero(); }
     void DrawBehaviourModeRuleGizmos(const TargetObject*, const BehaviourModeRuleObject*) const {}
 
@@ -96,7 +98,7 @@ private:
     };
 
     Stop StopAtWaypoint(const TargetObject& waypoint) const;
-    Stop StopOnGround(const TargetObject& target) const;
+    Stop StopBeside(SceneObject& object, const TargetMoveObject& move) const;
     void DrawApproach(const InteractorObject& interactor, SceneObject& object) const;
     void ExtendTrail();
 

@@ -90,7 +90,11 @@ public:
 private:
     static DisplayFlags& Shared() { return GlobalDisplayData::Current(); }
 
-    DisplayFlags m_Local{.FoldoutEssentialsHome = false, .FoldoutEssentialsBehaviours = false, .FoldoutEssentialsMotion = false, .FoldoutEssentialsBodyParts = false, .FoldoutEssentialsSystem = false};
+    DisplayFlags m_Local{.FoldoutEssentialsHome = false,
+                         .FoldoutEssentialsBehaviours = false,
+                         .FoldoutEssentialsMotion = false,
+                         .FoldoutEssentialsBodyParts = false,
+                         .FoldoutEssentialsSystem = false};
 };
 
 }  // namespace Vorn::Creatures::inline Objects
