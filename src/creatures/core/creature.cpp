@@ -204,9 +204,9 @@ void CreatureObject::HandleEnvironmentCollider(const platform::Collider* collide
 
 void CreatureObject::AutoDetectInteractors() {
     for (const auto& group : VornCreatureRegister::GroupList(CreatureRegister::ReferenceGroupObjects())) {
-        const bool is_alive =
+        const bool is_actor =
             group->CompareByType(EntityClassType::Creature) || group->CompareByType(EntityClassType::Player);
-        if (group->Enabled && is_alive) Interaction().AddInteractor(group->ReferenceGameObject(), &Status());
+        if (group->Enabled && is_actor) Interaction().AddInteractor(group->ReferenceGameObject(), &Status());
     }
 }
 

@@ -81,11 +81,9 @@ bool CreatureObject::HoldsTargetAgainst(TargetObject& target, const BehaviourMod
 
 void CreatureObject::SwitchTarget(TargetObject& target) {
     m_PreviousTarget = m_ActiveTarget;
-    if (TargetObject* previous = m_PreviousTarget) {
-        previous->SetActive(false);
-        AnnounceTarget(*previous, "");
-    }
+    if (m_PreviousTarget) m_PreviousTarget->SetActive(false);
     EndPursuit();
+    if (m_PreviousTarget) AnnounceTarget(*m_PreviousTarget, "");
 
     m_ActiveTarget = &target;
     target.SetActive(Owner());
