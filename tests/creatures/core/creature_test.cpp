@@ -192,6 +192,81 @@ TEST_F(CreatureHubTest, StandardModesAreForcedOnlyWhenEnabled) {
     EXPECT_EQ(Zombie().BehaviourModeKey(), "IDLE");
 }
 
+TEST_F(CreatureHubTest, AFallForcesItsModeAndShowsInTheAnimatorValues) {
+    LoadWorld(
+        Walker(R"("Essentials": {"BehaviourModeFall": "HURT", "BehaviourModeFallEnabled": true},
+        "Behaviour": {"BehaviourModes": {"4": {"Rules": [{"Move": {"Enabled": true}}]}}},
+        "Move": {"GroundCheck": "RAYCAST", "GroundLayer": {"Enabled": true, "Layers": ["Default"]}})") +
+        R"(, {"name": "Floor", "position": [0, -0.5, 0], "scale": [50, 1, 50], "components": {"BoxCollider": {}}})");
+    const auto is_grounded = [this] { return Zombie().GetDynamicBooleanValue(DynamicBooleanValueType::IsGrounded); };
+    RunFor(1);
+    EXPECT_TRUE(is_grounded());
+    EXPECT_NEAR(Zombie().GetDynamicFloatValue(DynamicFloatValueType::MoveForwardSpeed), 1, 1e-3f);
+
+    Place("Zombie", {0, 20, 0});
+    Step(3);
+    EXPECT_EQ(Zombie().BehaviourModeKey(), "HURT");
+    EXPECT_FALSE(is_grounded());
+    EXPECT_NEAR(Zombie().GetDynamicFloatValue(DynamicFloatValueType::Altitude), 20, 1);
+    EXPECT_TRUE(RunUntil([&] { return is_grounded() && Zombie().BehaviourModeKey() == "WALK"; }));
+}
+
+TEST_F(CreatureHubTest, AWornOutCreatureGoesHomeUntilItHasRecovered) {
+    LoadWorld(Walker(Hunting() + R"(, "Status": {"FitnessRecreationLimit": 50})") + kPlayer);
+    Place("Player", {5, 0, 0});
+    ASSERT_TRUE(RunUntilTargetIs("Player"));
+    Zombie().ApplyDamage(50);
+    ASSERT_TRUE(RunUntilTargetIs("Home"));
+    Zombie().ApplyDamage(-1);
+    EXPECT_TRUE(RunUntilTargetIs("Player"));
+}
+
+TEST_F(CreatureHubTest, TriggeredEventsGoToItselfForARuleAndToTheTargetForATarget) {
+    const auto hurt = [](const std::string& amount) {
+        return R"("Events": {"Enabled": true, "Events": [{"Enabled": true, "UseTrigger": true,
+            "Event": {"FunctionName": "ApplyDamage", "ParameterType": "Float", "ParameterFloat": )" +
+               amount + "}}]}";
+    };
+    LoadWorld(Walker(Hunting("," + hurt("30")) + R"(, "Behaviour": {"BehaviourModes": {"1": {"Rules": [{)" + hurt("5") +
+                     "}]}}}") +
+              kPlayer);
+    auto& player = Get<VornCreatureEntity>("Player");
+    player.Status().Enabled = true;
+    const auto trigger_both = [this](int index) {
+        Find("Zombie").SendMessage("TriggerBehaviourRuleEvent", index);
+        Find("Zombie").SendMessage("TriggerTargetEvent", index);
+    };
+    trigger_both(0);  // It has neither a rule nor a target yet.
+    Place("Player", {5, 0, 0});
+    ASSERT_TRUE(RunUntilTargetIs("Player"));
+    trigger_both(1);
+    trigger_both(0);
+    EXPECT_EQ(Zombie().StatusDamageInPercent(), 5);
+    EXPECT_EQ(player.Durability(), 70);
+}
+
+TEST_F(CreatureHubTest, InteractorsAreDetectedForEnabledGroupsOfCreaturesAndPlayers) {
+    LoadWorld(Walker() + "," + Walker("", R"(, "name": "Ghoul")") + R"(, {"template": "axe"})" + kPlayer);
+    Group("Zombie").Enabled = false;
+    Zombie().Creature().AutoDetectInteractors();
+    std::vector<std::string> names;
+    for (const auto& interactor : Zombie().Creature().Interaction().Interactors())
+        names.push_back(interactor->TargetName());
+    EXPECT_THAT(names, testing::ElementsAre("Ghoul", "Player"));
+}
+
+TEST_F(CreatureHubTest, OutsidePlayAResetDiscardsTheSettings) {
+    LoadWorld(Walker(Hunting()));
+    Step(2);
+    GetEngine().IsPlaying = false;
+    Zombie().Reset();
+    GetEngine().IsPlaying = true;
+    Step(2);
+    EXPECT_EQ(Zombie().Creature().Essentials().BehaviourModeIdle, "");
+    EXPECT_TRUE(Zombie().Creature().Interaction().Interactors().empty());
+    EXPECT_EQ(Zombie().Status().Owner(), &Find("Zombie"));
+}
+
 TEST_F(CreatureHubTest, AFavouredModeHoldsItsTargetAgainstAllButAHigherOne) {
     for (const auto& [priority, holds] : {std::pair("5", true), {"6", false}}) {
         LoadWorld(Walker(Hunting() + R"(, "Behaviour": {"BehaviourModes": {

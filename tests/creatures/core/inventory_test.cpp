@@ -127,6 +127,22 @@ TEST_F(CreatureInventoryTest, RulesCollectMoveAndDropAnItem) {
     EXPECT_EQ(inventory.SlotItemName(0), "");
 }
 
+TEST_F(CreatureInventoryTest, CollectingACarriedItemTakesItOutOfItsHoldersSlot) {
+    const std::string thief = Walker(R"("Interaction": {"Interactors": [
+            {"Enabled": true, "TargetName": "Axe", "Selectors": {"Priority": 50}, "Behaviour": {"BehaviourModeKey": "HUNT"}}]},
+        "Behaviour": {"BehaviourModes": {"1": {"Rules": [{"Inventory": {"Enabled": true, "ActionList": [{"Enabled": true}]}}]}}})");
+    const std::string holder =
+        Walker(R"("Status": {"Inventory": {"Slots": [{"SlotName": "Hand", "ItemName": "Axe"}]}})",
+               R"(, "name": "Holder", "position": [9, 0, 0])" + std::string(kLimbs));
+    LoadWorld(thief + "," + holder, kAxeGroup);
+    InventorySlotObject& held = *InventoryObject::GetInventorySlot(&Find("Holder"), "Axe");
+    held.SetAmount(1);
+
+    ASSERT_TRUE(RunUntil([&] { return Zombie().Status().Inventory().SlotItemAmount("Axe") == 1; }, 2));
+    EXPECT_TRUE(held.IsEmpty());
+    EXPECT_TRUE(Find("Hand").Children().empty());
+}
+
 TEST_F(CreatureInventoryTest, ADisabledActionListStillActsAtItsEnd) {
     InventoryObject& inventory = LoadInventory(R"("Slots": [{"ItemName": "Axe", "Amount": 2, "MaxAmount": 2}])");
     InventoryActionObject actions;
@@ -135,6 +151,7 @@ TEST_F(CreatureInventoryTest, ADisabledActionListStillActsAtItsEnd) {
     drop.Type = InventoryActionType::DropItem;
     drop.ItemName = "Axe";
     actions.Copy(&actions);
+    actions.Copy(static_cast<const InventoryActionObject*>(nullptr));
 
     actions.Stop(&Registry());
     EXPECT_EQ(inventory.SlotItemAmount(0), 2);

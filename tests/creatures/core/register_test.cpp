@@ -80,6 +80,9 @@ TEST_F(CreatureRegisterTest, WavesAreOneLargerThanTheirDrawAndStopAtTheCaps) {
     EXPECT_EQ(pool.TotalSpawnCycles(), 7);
 
     platform::DestroyNow(pool.ActiveObjects()[0].Get());
+    ScriptDraws({0});
+    EXPECT_NE(pool.GetRandomObject(), nullptr) << "the destroyed are never drawn";
+    platform::DestroyNow(pool.ActiveObjects()[0].Get());
     pool.DestroyItems();
     Step();
     EXPECT_TRUE(platform::FindObjectsNamed("Stone").empty());
@@ -189,6 +192,7 @@ TEST_F(CreatureRegisterTest, FindersBreakTiesAndFallBackAsDocumented) {
 
     platform::DestroyNow(fox);
     EXPECT_EQ(CreatureRegister::FindNearestTargetByName(seeker, "Fox", 0, false), nullptr);
+    EXPECT_EQ(Registry().GetGroupsByTag("Prey")->size(), 2u);
     EXPECT_EQ(CreatureRegister::GetReferenceIndexByName("Hare"), 3);
     EXPECT_THAT(Registry().ReferenceGameObjectNames(), ElementsAre("Home", " ", "Seeker", "Hare", " ", "Rock"));
 }

@@ -3,11 +3,14 @@
 #include "creatures/core/components/player.h"
 #include "creatures/core/components/zone.h"
 #include "creatures/core/core_fixture.h"
+#include "creatures/core/environment/collision_rules.h"
 #include "creatures/core/environment/environment.h"
 #include "creatures/core/environment/surface_rules.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
+#include "platform/render/light.h"
 #include "platform/render/screen.h"
 
 namespace Vorn::Creatures {
@@ -95,6 +98,46 @@ TEST_F(CreatureSurroundingsTest, CollisionRulesMatchByTagLayerAndBodyPart) {
     EXPECT_EQ(Zombie().StatusThirstInPercent(), 1);
 }
 
+TEST_F(CreatureSurroundingsTest, SolidContactsNameTheLimbAndControllerHitsNeedTheirSwitch) {
+    LoadWorld(Walker(R"("Environment": {"Collision": {"Enabled": true, "Collisions": [
+        {"UseTag": false, "BodyPart": "Foot", "Influences": {"Enabled": true, "Damage": 3}},
+        {"UseTag": false, "Influences": {"Enabled": true, "Stress": 1}}]}})",
+                     R"(, "children": [{"name": "Foot", "components": {"SphereCollider": {}}}])") +
+              R"(, {"name": "Nail", "components": {"BoxCollider": {}}})");
+    auto& nail = Get<platform::Collider>("Nail");
+    const platform::Collision step_on_nail{Get<platform::Collider>("Foot"), nail, {platform::ContactPoint()}, {}};
+    const auto touch_both_ways = [&] {
+        Zombie().OnCollisionEnter(step_on_nail);
+        Zombie().OnCollisionStay(step_on_nail);
+        Zombie().OnControllerHit({nail, {}, {}, {}});
+    };
+    Step();
+    touch_both_ways();
+    EXPECT_EQ(Zombie().StatusDamageInPercent(), 3);
+    EXPECT_EQ(Zombie().StatusStressInPercent(), 0);
+
+    CollisionObject& rules = Zombie().Creature().Environment().CollisionHandler();
+    rules.UseCollider = false;
+    rules.UseCharacterController = true;
+    touch_both_ways();
+    EXPECT_EQ(Zombie().StatusDamageInPercent(), 3);
+    EXPECT_EQ(Zombie().StatusStressInPercent(), 1);
+}
+
+TEST_F(CreatureSurroundingsTest, AFireplaceTendsItsLightAndIsNeverLost) {
+    LoadWorld(R"({"name": "Hearth", "position": [0, -500, 0], "components": {"Light": {},
+        "VornCreatureFireplace": {"Fire": {"Enabled": true, "IntensityMin": 7, "IntensityMax": 7}}}})");
+    Get<VornCreatureFireplace>("Hearth").RuntimeBehaviour().UseRemoveOnLost = true;
+    Step(2);
+    ASSERT_TRUE(Find("Hearth").IsActive());
+    const auto& light = Get<platform::Light>("Hearth");
+    EXPECT_FLOAT_EQ(light.Intensity, 7);
+    for (const auto& [message, burns] : {std::pair("FireOff", false), {"FireOn", true}, {"FireToggle", false}}) {
+        Find("Hearth").SendMessage(message);
+        EXPECT_EQ(light.IsEnabled(), burns) << message;
+    }
+}
+
 TEST_F(CreatureSurroundingsTest, TheGroundUnderfootChoosesASurfaceRule) {
     for (const char* name : {"grass.svg", "mud.svg"}) ProvideFile(name, R"(<svg width="1" height="1"/>)");
     ProvideFile("templates/splash.json", R"({"name": "Splash"})");
@@ -137,13 +180,16 @@ TEST_F(CreatureSurroundingsTest, TheGroundUnderfootChoosesASurfaceRule) {
     EXPECT_TRUE(sound.IsPlaying());
 
     ground.Copy(&ground);
+    mud.SetTextures(&mud.Textures());
     const SurfaceObject copy(&ground);
     EXPECT_EQ(copy.Surfaces[1]->Effect().ReferenceObject, mud.Effect().ReferenceObject.Get());
     EXPECT_TRUE(copy.Surfaces[1]->ListsTexture("mud"));
 
+    mud.Influences().UseEnd = true;
     Place("Zombie", {0, 0, -9});
     RunFor(1.1f);
     EXPECT_FALSE(splash.IsActive());
+    EXPECT_EQ(Zombie().StatusDamageInPercent(), 20) << "the influences end when the mud is left";
 }
 
 TEST_F(CreatureSurroundingsTest, ADoorOpensForAnyoneButWantsAPlayersKey) {
