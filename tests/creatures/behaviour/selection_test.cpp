@@ -13,6 +13,7 @@
 #include "creatures/core/components/creature_control.h"
 #include "creatures/core/essentials.h"
 #include "creatures/core/inventory/inventory.h"
+#include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "support/scene_test.h"
@@ -217,6 +218,13 @@ TEST_F(SelectionTest, TheSensesAreAlternatives) {
     target.Selectors().UseOdourCheck = true;
     EXPECT_TRUE(is_sensed());
     EXPECT_EQ(target.TargetLastKnownPosition(), Vec3(0, 0, -12));
+
+    auto& voice = Find("A/Prey").AddComponent<platform::AudioSource>();
+    voice.PlayOneShot(platform::AudioClip::Silence("call", 1));
+    target.Selectors().UseAudibleCheck = true;
+    EXPECT_TRUE(is_sensed() && !target.IsAudible()) << "what is smelled is not listened for";
+    target.Selectors().UseOdourCheck = false;
+    EXPECT_TRUE(is_sensed() && target.IsAudible());
 }
 
 TEST_F(SelectionTest, GroupsAreNoBooleanFold) {

@@ -292,6 +292,25 @@ TEST_F(TargetTest, TheVelocityIsSmoothedFromTheActivationOn) {
     Step();
     m_Target.UpdateTargetVelocity();
     EXPECT_TRUE(IsNear(m_Target.TargetVelocity(), {0, 0, 3.5f}));
+
+    platform::SetTimeScale(1);
+    Step(1, kTick);
+    m_Target.OverrideTargetGameObject(&Find("Far/Bone"));
+    m_Target.UpdateTargetVelocity();
+    EXPECT_TRUE(IsNear(m_Target.TargetVelocity(), {0, 0, 1.75f})) << "the other object stands";
+}
+
+TEST_F(TargetTest, ItsEndEventGoesToItsObjectWhenItIsLeft) {
+    Load(R"([{ "name": "Victim", "components": { "VornCreatureControl": {} } },
+        { "name": "Biter", "position": [0, 0, 9], "components": { "VornCreatureControl": { "Creature": { "Essentials": {
+            "Target": { "AccessType": "OBJECT", "EntityGameObject": "/Victim", "Events": { "Enabled": true, "Events": [
+                { "Enabled": true, "UseEnd": true,
+                  "Event": { "FunctionName": "ApplyDamage", "ParameterType": "Float", "ParameterFloat": 10 } }] } } } } } } }])");
+    Step(4, kTick);
+    EXPECT_EQ(Get<VornCreatureControl>("Victim").StatusDamageInPercent(), 0);
+    Get<VornCreatureControl>("Biter").Creature().ActiveTarget()->SetActive(false);
+    EXPECT_EQ(Get<VornCreatureControl>("Victim").StatusDamageInPercent(), 10);
+    EXPECT_EQ(Get<VornCreatureControl>("Biter").StatusDamageInPercent(), 0);
 }
 
 TEST_F(TargetTest, EachActivationRestartsTheTimeAndEachDeactivationGivesTheEndImpulse) {

@@ -165,7 +165,7 @@ void TargetObject::SetActive(SceneObject* owner) {
 }
 
 void TargetObject::BeginChase() {
-    m_LastTargetPosition = TargetTransformPosition();
+    BeginVelocitySamples();
     if (Move().UseUpdateOffsetOnActivateTarget) UpdateTargetMovePositionOffset(true);
     Events().Start(Owner(), TargetGameObject());
     Influences().Start();
@@ -192,9 +192,17 @@ void TargetObject::LateUpdate(SceneObject* /*owner*/, float speed) {
     UpdateTargetVelocity();
 }
 
+void TargetObject::BeginVelocitySamples() {
+    m_LastTargetPosition = TargetTransformPosition();
+    m_SampledTargetID = TargetID();
+}
+
 void TargetObject::UpdateTargetVelocity() {
     const float frame_time = platform::FrameTime();
     if (!IsValidAndReady() || frame_time == 0) return;
+    // The way from one object to the next is no movement.
+    if (TargetID() != m_SampledTargetID) BeginVelocitySamples();
+
     const Transform& transform = *TargetTransform();
     m_TargetDirection = transform.Position() - m_LastTargetPosition;
     m_LastTargetPosition = transform.Position();

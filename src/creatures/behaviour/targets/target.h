@@ -156,6 +156,7 @@ private:
     EntityClassType SearchType() const;
     void BeginChase();
     void EndChase();
+    void BeginVelocitySamples();
 
     Vec3 UncheckedMovePosition() const;
     Vec3 OtherTargetPosition() const;
@@ -176,6 +177,7 @@ private:
     mutable Vec3 m_DesiredTargetMovePosition;
     mutable Vec3 m_TargetMovePosition;  ///< Zero until it has been computed.
     Vec3 m_LastTargetPosition;
+    int m_SampledTargetID = 0;  ///< Whose position that is.
     Vec3 m_TargetDirection;
     Vec3 m_TargetVelocity;
     mutable Ref<platform::Renderer> m_Renderer;
