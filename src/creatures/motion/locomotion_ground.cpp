@@ -164,10 +164,11 @@ Vec3 LocomotionObject::GroundNormalByTerrain() {
     return terrain->Data()->InterpolatedNormal(place.x / size.x, place.z / size.z);
 }
 
+// From the diagonals, which stay exact however far the creature is from the origin.
 Vec3 LocomotionObject::FootprintNormal() const {
-    Vec3 area;
-    for (int i = 0; i < kCornerCount; ++i) area += Cross(m_Corners[i].Ground, m_Corners[(i + 1) % kCornerCount].Ground);
-    return area.Normalized();
+    return Cross(FrontLeftPositionGround() - BackRightPositionGround(),
+                 FrontRightPositionGround() - BackLeftPositionGround())
+        .Normalized();
 }
 
 }  // namespace Vorn::Creatures::inline Objects

@@ -2,13 +2,13 @@
 
 #include "creatures/behaviour/targets/target.h"
 #include "creatures/motion/locomotion.h"
+#include "framework/debug.h"
 #include "framework/tools/position_tools.h"
 
 namespace Vorn::Creatures::inline Objects {
 
 const Transform* LocomotionObject::TargetTransform() const {
-    const SceneObject* target = Owner() && CurrentTarget() ? CurrentTarget()->TargetGameObject() : nullptr;
-    return target ? &target->GetTransform() : nullptr;
+    return Owner() && CurrentTarget() ? CurrentTarget()->TargetTransform() : nullptr;
 }
 
 Vec3 LocomotionObject::GetEscapePosition() {
@@ -21,8 +21,8 @@ Vec3 LocomotionObject::GetEscapePosition() {
     m_EscapeAngle = PositionTools::GetNormalizedVectorAngle(OwnerPosition() - threat->Position()) +
                     platform::Rng().Range(-escape.RandomEscapeAngle, escape.RandomEscapeAngle);
     const float safe_distance = CurrentTarget()->Selectors().SelectionRange + escape.EscapeDistance;
-    return m_EscapeMovePosition =
-               PositionTools::GetPositionByAngleAndRadius(threat->Position(), m_EscapeAngle, safe_distance);
+    m_EscapeMovePosition = PositionTools::GetPositionByAngleAndRadius(threat->Position(), m_EscapeAngle, safe_distance);
+    return m_EscapeMovePosition;
 }
 
 Vec3 LocomotionObject::GetAvoidPosition() {
@@ -33,7 +33,9 @@ Vec3 LocomotionObject::GetAvoidPosition() {
     m_TargetRelatedDirectionAngle = PositionTools::GetSignedDirectionAngle(target, OwnerPosition());
     m_CreatureRelatedDirectionAngle = PositionTools::GetSignedDirectionAngle(OwnerTransform(), target->Position());
     const float offset = CurrentMove().Avoid().AvoidDistance * platform::Sign(m_CreatureRelatedDirectionAngle);
-    return m_AvoidMovePosition = target->Position() + target->Right() * offset;
+    m_AvoidMovePosition = target->Position() + target->Right() * offset;
+    VornDebug::DrawLine(target->Position(), m_AvoidMovePosition, Color::Green());
+    return m_AvoidMovePosition;
 }
 
 Vec3 LocomotionObject::GetOrbitPosition() {

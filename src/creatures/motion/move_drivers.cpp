@@ -68,9 +68,16 @@ void MoveObject::SteerAgent(platform::NavAgent& agent) {
         agent.GetTransform().SetRotation(HandleStepRotation());
 }
 
-void MoveObject::StepOnGround() {
-    m_MoveStepRotation = HandleStepRotation();
-    m_MoveStepPosition = GetGroundPosition(HandleStepPosition());
+bool MoveObject::PlanStep() {
+    HandleStepRotation();
+    HandleStepPosition();
+    return CanStep();
+}
+
+bool MoveObject::PlanStepOnGround() {
+    if (!PlanStep()) return false;
+    m_MoveStepPosition = GetGroundPosition(m_MoveStepPosition);
+    return true;
 }
 
 bool MoveObject::TryMoveCharacterController() {
@@ -80,8 +87,8 @@ bool MoveObject::TryMoveCharacterController() {
     // Its capsule would not fit under the obstacle, so the transform is moved without it.
     controller->SetEnabled(!IsCrossBelowRequired());
     if (!controller->IsEnabled()) return false;
+    if (!PlanStepOnGround()) return true;
 
-    StepOnGround();
     Transform& transform = controller->GetTransform();
     transform.SetRotation(m_MoveStepRotation);
     if (!MoveHandledByRootMotion()) controller->SimpleMove(transform.Forward() * m_DesiredVelocity.z);
@@ -90,11 +97,10 @@ bool MoveObject::TryMoveCharacterController() {
 
 bool MoveObject::TryMoveRigidbody() {
     if (!UseRigidbody()) return false;
+    if (!PlanStep() || !RigidbodyReady()) return true;
 
     platform::RigidBody& body = *RigidbodyComponent();
     Transform& transform = body.GetTransform();
-    m_MoveStepRotation = HandleStepRotation();
-    m_MoveStepPosition = HandleStepPosition();
     transform.SetPosition(transform.Position().WithY(GetGroundPosition(m_MoveStepPosition).y));
     if (MoveHandledByRootMotion()) return true;
 
@@ -102,8 +108,8 @@ bool MoveObject::TryMoveRigidbody() {
     if (body.IsKinematic) {
         body.MovePosition(m_MoveStepPosition);
     } else if (platform::FrameTime() > 0) {
-        body.SetVelocity(
-            ((m_MoveStepPosition - transform.Position()) / platform::FrameTime()).WithY(body.Velocity().y));
+        const Vec3 velocity = (m_MoveStepPosition - transform.Position()) / platform::FrameTime();
+        body.SetVelocity(velocity.WithY(body.Velocity().y));
     }
     return true;
 }
@@ -115,13 +121,11 @@ bool MoveObject::TryCustomMove() {
 }
 
 void MoveObject::MoveTransform() {
-    StepOnGround();
-    if (!CanStep()) return;
+    if (!PlanStepOnGround()) return;
 
     platform::RigidBody* body = RigidbodyComponent();
-    if (body && AnimatorComponent() && AnimatorComponent()->ApplyRootMotion) {
+    if (body && AnimatorComponent() && AnimatorComponent()->ApplyRootMotion)
         body->Constraints = body->UseGravity ? platform::kFreezeRotation : platform::kFreezePositionY;
-    }
     if (!MoveHandledByRootMotion()) OwnerTransform()->SetPose(m_MoveStepPosition, m_MoveStepRotation);
 }
 

@@ -185,10 +185,11 @@ Vec3 MoveObject::Advance() {
     const float distance_squared = (m_MovePosition - position).WithY(0).LengthSquared();
     m_FinalMoveVelocity = m_DesiredVelocity * std::min(1.0f, platform::Square(distance_squared));
 
-    if (CurrentBody().Type != BodyOrientationType::GLIDER) {
-        return position + transform.TransformDirection(m_FinalMoveVelocity) * platform::FrameTime();
-    }
-    return position + transform.TransformDirection(m_FinalMoveVelocity.WithY(0)).WithY(0) * platform::FrameTime();
+    // A glider keeps its height here, however it is pitched: climbing is left to the glide.
+    const Vec3 velocity = CurrentBody().Type == BodyOrientationType::GLIDER
+                              ? transform.TransformDirection(m_FinalMoveVelocity.WithY(0)).WithY(0)
+                              : transform.TransformDirection(m_FinalMoveVelocity);
+    return position + velocity * platform::FrameTime();
 }
 
 void MoveObject::Move() {

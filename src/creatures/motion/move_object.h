@@ -58,7 +58,9 @@ private:
 
     bool IsOnManualLink() const;
     void SteerAgent(platform::NavAgent& agent);
-    void StepOnGround();
+    /// Works out this frame's rotation and position. False when a handler has taken away the owner or the target.
+    bool PlanStep();
+    bool PlanStepOnGround();
     void MoveTransform();
 };
 

@@ -1,55 +1,12 @@
-#include "creatures/behaviour/modes/behaviour.h"
-#include "creatures/behaviour/modes/behaviour_mode.h"
-#include "creatures/behaviour/modes/behaviour_rule.h"
-#include "creatures/behaviour/targets/target.h"
-#include "creatures/core/components/creature_control.h"
-#include "creatures/core/creature.h"
-#include "creatures/core/essentials.h"
-#include "creatures/core/status/status.h"
-#include "creatures/motion/move_object.h"
+#include "creatures/motion/mover_test.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/rigid_body.h"
-#include "support/scene_test.h"
 
+namespace Vorn::Creatures {
 namespace {
 
-using namespace Vorn::Creatures;
-
-/// A creature whose one mode, "GO", takes it to the object "Goal".
-constexpr const char* kMover = R"({
-    "name": "Mover", "params": {"move": {}, "speed": 2, "yaw": 90},
-    "components": {"VornCreatureControl": {"Creature": {
-        "Essentials": {
-            "Target": {"Enabled": true, "AccessType": "OBJECT", "EntityGameObject": "/Goal", "Move": {"StoppingDistance": 2}},
-            "BehaviourModeIdle": "GO", "BehaviourModeTravel": "GO", "BehaviourModeLeisure": "GO", "BehaviourModeRendezvous": "GO",
-            "BehaviourModeJump": "AIR", "BehaviourModeJumpEnabled": true},
-        "Move": "${move}",
-        "Behaviour": {"BehaviourModes": [
-            {"Key": "GO", "Rules": [{"Enabled": true, "Move": {"Enabled": true,
-                "Motion": {"Velocity": [0, 0, "${speed}"], "AngularVelocity": [0, "${yaw}", 0]}}}]},
-            {"Key": "AIR", "Rules": [{"Enabled": true}]}]}}}}})";
-
-constexpr const char* kFloor = R"({"name": "Floor", "position": [0, -0.5, 0],
-                                   "components": {"BoxCollider": {"Size": [80, 1, 80], "IsStatic": true}}})";
-
-class MoveStepTest : public SceneTest {
-protected:
-    static constexpr float kStep = 0.125f;
-
-    /// `overrides` are members of the mover's object; `scenery` is a list of further objects.
-    void LoadMover(Vec3 goal, const std::string& overrides = R"("params": {})", const std::string& scenery = kFloor) {
-        ProvideFile("templates/mover.json", kMover);
-        Load("[" + scenery + R"(, {"name": "Goal"}, {"template": "mover", )" + overrides + "}]");
-        Find("Goal").GetTransform().SetPosition(goal);
-    }
-    void Frames(int count) { Step(count, kStep); }
-
-    CreatureObject& Hub() { return Get<VornCreatureControl>("Mover").Creature(); }
-    MoveObject& Motion() { return Hub().Move(); }
-    MoveDataObject& RuleMove() { return Hub().Behaviour().BehaviourModes().front()->Rules().front()->Move(); }
-    Transform& Body() { return Find("Mover").GetTransform(); }
-};
+using MoveStepTest = MoverTest;
 
 TEST_F(MoveStepTest, WalksOnIntoTheStoppingDistanceAndSlowsWithinOneUnit) {
     LoadMover({0, 0, 10});
@@ -77,7 +34,8 @@ TEST_F(MoveStepTest, AWayWithSegmentsIsWalkedLegByLeg) {
         Frames(1);
         EXPECT_NEAR(Motion().DesiredMovePosition().z, frame < 14 ? 5 : frame < 27 ? 8.25f : 11.5f, 1e-4f) << frame;
     }
-    Motion().SetCurrentBehaviourModeRule(nullptr);
+    auto& rules = Hub().Behaviour().BehaviourModes().front()->Rules();
+    rules.push_back(std::make_shared<BehaviourModeRuleObject>(rules.front().get()));
     Frames(1);
     EXPECT_NEAR(Motion().DesiredMovePosition().z, 27 * 0.25f + 5, 1e-4f);
 }
@@ -122,6 +80,8 @@ TEST_F(MoveStepTest, EscapeAvoidAndOrbitArePlacedFromTheTarget) {
 TEST_F(MoveStepTest, FallsByItsOwnGravityAndLandsOnTheGround) {
     LoadMover({0, 0, 10}, R"("params": {"speed": 0, "move": {"GroundCheck": "RAYCAST", "UseWorldGravity": false,
                              "Gravity": 10, "GroundLayer": {"Layers": ["Default"]}}})");
+    Hub().Essentials().BehaviourModeFallEnabled = true;
+    Hub().Essentials().BehaviourModeFall = "AIR";
     Step(3, 0.1f);
     Body().SetPosition({0, 5, 0});
     for (const float height : {4.5f, 3.25f, 1.125f, 0.0f}) {
@@ -129,8 +89,15 @@ TEST_F(MoveStepTest, FallsByItsOwnGravityAndLandsOnTheGround) {
         EXPECT_NEAR(Body().Position().y, height, 1e-3f);
         EXPECT_TRUE(Motion().IsFalling());
     }
+    EXPECT_EQ(Hub().Behaviour().ActiveBehaviourModeKey(), "AIR");
     Step(1, 0.1f);
     EXPECT_TRUE(Motion().IsGrounded());
+
+    // The fourth step of 3.0625 would leave the pivot above the ground, but the feet below it.
+    Get<VornCreatureControl>("Mover").BaseOffset = 1;
+    Body().SetPosition({0, 7.2f, 0});
+    Step(4, 0.1f);
+    EXPECT_NEAR(Body().Position().y, 1, 1e-3f);
 }
 
 TEST_F(MoveStepTest, TheGroundRayLooksThroughTheOwnCollidersAndLeavesThemAsTheyWere) {
@@ -206,6 +173,9 @@ TEST_F(MoveStepTest, TheAgentIsSteeredByTheRuleAndHandsOverWhenDisabled) {
     EXPECT_EQ(agent.StoppingDistance, 1);
     EXPECT_GT(Body().Position().z, 1);
 
+    agent.SetDestination({0, 0, 30});
+    Frames(3);
+    EXPECT_TRUE(IsNear(agent.Destination(), {0, 0, 30}, 0.3f)) << "a standing target's is not given again";
     Find("Goal").GetTransform().SetPosition({15, 0, 20});
     Frames(3);
     EXPECT_TRUE(IsNear(agent.Destination(), {15, 0, 20}, 0.3f));
@@ -270,7 +240,7 @@ TEST_F(MoveStepTest, TheControllerIsOffWhileTheCreatureCrossesBelowABeam) {
         R"("params": {"move": {"MotionControl": "CHARACTERCONTROLLER", "GroundCheck": "ZERO", "ObstacleCheck": "BASIC",
                   "ObstacleLayer": {"Layers": ["UI"]}, "ObstacleAvoidance": {"UseOvercomeObstacles": true}}},
               "components": {"CharacterController": {"Center": [0, 1, 0]}})",
-        std::string(kFloor) +
+        std::string(kMoverFloor) +
             R"(, {"layer": "UI", "position": [0, 1.6, 5], "components": {"BoxCollider": {"Size": [20, 1.2, 0.2]}}})");
     const auto& controller = Get<platform::CharacterController>("Mover");
     ASSERT_TRUE(RunUntil([&] { return Motion().IsCrossBelowRequired(); }, 5, kStep));
@@ -306,6 +276,56 @@ TEST_F(MoveStepTest, EveryDriverMovesAndSurvivesAPauseAndItsTargetsDestruction) 
         Frames(3);
         EXPECT_EQ(Motion().CurrentTarget(), nullptr);
         EXPECT_TRUE(IsFinite(Motion().MoveStepPosition()) && IsFinite(Motion().FinalAngularVelocity()));
+    }
+}
+
+TEST_F(MoveStepTest, NoDriverTakesAStepWhoseTargetAHandlerHasRemoved) {
+    const std::pair<std::string, std::string> drivers[] = {
+        {"INTERNAL", ""},
+        {"RIGIDBODY", R"("RigidBody": {"IsKinematic": true})"},
+        {"CHARACTERCONTROLLER", R"("CharacterController": {"Center": [0, 1, 0]})"}};
+    for (const auto& [driver, components] : drivers) {
+        LoadMover({0, 0, 20}, R"("position": [7, 0, 0], "params": {"move": {"MotionControl": ")" + driver +
+                                  R"("}}, "components": {)" + components + "}");
+        Motion().OnUpdateStepRotation.Subscribe(Motion(), [&](auto&&...) { Motion().SetCurrentTarget(nullptr); });
+        Frames(3);
+        EXPECT_TRUE(IsNear(Body().Position().WithY(0), {7, 0, 0})) << driver;
+    }
+}
+
+TEST_F(MoveStepTest, AGoalOffTheMeshGivesWayToAPointNearTheTarget) {
+    LoadMover({0, 0, 43}, R"("params": {"move": {"MotionControl": "NAVMESHAGENT", "UseNavMeshSamplePosition": true}},
+                             "components": {"NavAgent": {}})");
+    Frames(2);
+    EXPECT_NEAR(Motion().MovePosition().z, 39.5f, 0.6f);
+    Find("Goal").GetTransform().SetPosition({0, 0, 50});
+    Frames(2);
+    EXPECT_EQ(Motion().MovePosition().z, 50) << "no mesh within 5 units";
+}
+
+TEST_F(MoveStepTest, ARestrictedStoppingZonePutsTheCreatureBackOnItsEdge) {
+    LoadMover({0, 0, 10}, R"("position": [1, 0, 10])");
+    TargetMoveObject& zone = Hub().Essentials().Target().Move();
+    zone.StoppingDistance = 3;
+    zone.StoppingDistanceZoneRestricted = true;
+    Frames(1);
+    EXPECT_TRUE(IsNear(Body().Position(), {3, 0, 10}));
+}
+
+TEST_F(MoveStepTest, TheViewingDirectionChoosesWhatTheCreatureFaces) {
+    using enum ViewingDirectionType;
+    for (const auto& [view, yaw] :
+         {std::pair{DEFAULT, 180.0f}, {OFFSET, 45}, {MOVE, 10}, {CENTER, 90}, {POSITION, 270}, {NONE, 30}}) {
+        LoadMover({10, 4, 0}, R"("rotation": [0, 30, 0])");
+        TargetObject& goal = Hub().Essentials().Target();
+        goal.Move().Offset = {0, 0, 10};
+        goal.SetTargetMovePosition(Quat::Euler(0, 10, 0) * Vec3(0, 0, 20));
+        RuleMove().Type = MoveType::DETOUR;
+        RuleMove().Detour().Position = {0, 9, -10};
+        RuleMove().ViewingDirection = view;
+        RuleMove().ViewingDirectionPosition = {-5, 5, 0};
+        Frames(1);
+        EXPECT_TRUE(IsNear(Body().Forward(), Quat::Euler(0, yaw, 0) * Vec3::Forward(), 1e-3f)) << yaw;
     }
 }
 
@@ -358,3 +378,4 @@ TEST_F(MoveStepTest, ABodyPartTurnsToTheTargetWithinItsLimitsAndRestsWithoutOne)
 }
 
 }  // namespace
+}  // namespace Vorn::Creatures
