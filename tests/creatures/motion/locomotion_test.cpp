@@ -109,6 +109,25 @@ TEST_F(LocomotionTest, AQuadrupedStaysLevelWithoutAGroundNormalAndFarFromTheOrig
     }
 }
 
+TEST_F(LocomotionTest, TheTerrainGivesTheHeightAndTheTiltInEveryWayOfAsking) {
+    const std::string hill = R"({"position": [-10, 10, -10], "components": {"Terrain": {"Data":
+        {"Size": [20, 6, 20], "Heights": [[0, 1], [0, 1]]}}}})";
+    const std::pair<GroundCheckType, bool> ways[] = {{GroundCheckType::SAMPLEHEIGHT, false},
+                                                     {GroundCheckType::SAMPLEHEIGHT, true},
+                                                     {GroundCheckType::RAYCAST, false}};
+    for (const auto& [check, by_corners] : ways) {
+        LoadMover({0, 0, 9}, R"("position": [0, 13.2, 0], "params": {"speed": 0, "move": {
+            "GroundLayer": {"Layers": ["Default"]},
+            "DefaultBody": {"Type": "CRAWLER", "Width": 1, "Length": 1, "Height": 1}}})",
+                  hill);
+        Motion().GroundCheck = check;
+        Motion().DefaultBody.UseAdvanced = by_corners;
+        Frames(1);
+        EXPECT_NEAR(Body().Position().y, 13, 1e-3f);
+        EXPECT_TRUE(IsNear(Body().Up(), Vec3(-6, 20, 0).Normalized(), 1e-3f));
+    }
+}
+
 TEST_F(LocomotionTest, ATargetsSpeedIsAddedToTheRules) {
     LoadMover({0, 0, 30}, R"("params": {"speed": 1})");
     MoveMotionObject& motion = RuleMove().Motion();

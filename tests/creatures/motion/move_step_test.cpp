@@ -1,4 +1,5 @@
 #include "creatures/motion/mover_test.h"
+#include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/rigid_body.h"
@@ -291,6 +292,20 @@ TEST_F(MoveStepTest, NoDriverTakesAStepWhoseTargetAHandlerHasRemoved) {
         Frames(3);
         EXPECT_TRUE(IsNear(Body().Position().WithY(0), {7, 0, 0})) << driver;
     }
+}
+
+TEST_F(MoveStepTest, RootMotionTakesOverTheMoveUnlessItIsIgnored) {
+    LoadMover({0, 0, 20},
+              R"("components": {"Animator": {"ApplyRootMotion": true}, "RigidBody": {"UseGravity": false}})");
+    Frames(1);
+    AnimationDataObject& animation = Hub().Behaviour().ActiveBehaviourModeRule()->Animation();
+    animation.Enabled = animation.Animator.ApplyRootMotion = true;
+    animation.InterfaceType = AnimationInterfaceType::ANIMATOR;
+    Frames(1);
+    EXPECT_EQ(Get<platform::RigidBody>("Mover").Constraints, platform::kFreezePositionY);
+    Motion().IgnoreRootMotion = false;
+    Frames(4);
+    EXPECT_NEAR(Body().Position().z, 2 * 2 * kStep, 1e-4f) << "only the first two frames have moved it";
 }
 
 TEST_F(MoveStepTest, AGoalOffTheMeshGivesWayToAPointNearTheTarget) {
