@@ -130,6 +130,44 @@ TEST_F(KitPlayerTest, AForceTurnsAlongAWallAndIsIgnoredWhilePaused) {
     EXPECT_NEAR(Body().ExternalForce().z, 0, 1e-3f);
 }
 
+TEST_F(KitPlayerTest, ACeilingEndsAJumpWithOneKnockToTheHead) {
+    Find("Roof").GetTransform().SetPosition({0, 2.6f, 0});
+    Hold("Jump");
+    Step(2);
+    ASSERT_TRUE(Player().Jump.Active());
+    ASSERT_TRUE(RunUntil([&] { return Player().MotorThrottle.Get().y == 0; }, 0.2f));
+    Release("Jump");
+    EXPECT_FALSE(Player().Grounded.Get());
+    EXPECT_LE(Position().y + 2, 2.5f);
+    Step(3);
+    EXPECT_GT(std::abs(platform::DeltaAngle(0, Eyes().GetTransform().LocalEulerAngles().z)), 1);
+    RunFor(1);
+    EXPECT_TRUE(Player().Jump.TryStart(false));
+}
+
+TEST_F(KitPlayerTest, FreeFlightFollowsTheEyesAndNeverFalls) {
+    Body().MotorFreeFly = true;
+    Body().SetPosition({0, 10, -20});
+    RunFor(1);
+    EXPECT_EQ(Position().y, 10);
+    Hold("Jump");
+    RunFor(1);
+    EXPECT_GT(Position().y, 10.5f);
+    Release("Jump");
+    Eyes().SetRotation({45, 0});
+    Steer(0, 1);
+    EXPECT_TRUE(RunUntil([&] { return Player().Grounded.Get(); }));
+    EXPECT_EQ(Player().Health.Get(), 100);
+}
+
+TEST_F(KitPlayerTest, TheThirdPersonLooksAtWhatIsAheadAndTheFirstThroughIt) {
+    EXPECT_NEAR(Player().LookPoint.Get().z, 1000.1f, 0.01f);
+    Player().CameraToggle3rdPerson.Send();
+    RunFor(8);
+    EXPECT_TRUE(IsNear(Eyes().GetTransform().LocalPosition(), {0.5f, 1.75f + 0.1f, -0.2f + 0.75f}, 0.01f));
+    EXPECT_NEAR(Player().LookPoint.Get().z, 10, 0.01f);
+}
+
 TEST_F(KitPlayerTest, LookingWrapsTheYawLimitsThePitchAndTurnsTheBody) {
     Eyes().SetRotation({0, 350});
     platform::GetControls().HoldAxis("Mouse X", 4);  // At the first run's sensitivity of 5.

@@ -18,11 +18,19 @@
 /// The shipped player on the shooting range, with a new profile and the pistol in hand.
 class RangeTest : public InterfaceTest {
 protected:
-    void Enter(std::string scene_name = "range") {
+    void EnterWithEveryGun(std::string scene_name = "range") {
         std::ifstream file(TestDataFolder() + "/data/range.json");
         Load(std::string(std::istreambuf_iterator<char>(file), {}), std::move(scene_name));
         BankType("1Pistol")->Capacity = 7;
         RunFor(1);
+    }
+
+    /// With no weapon but the pistol.
+    void Enter(std::string scene_name = "range") {
+        EnterWithEveryGun(std::move(scene_name));
+        for (const std::string_view id : WeaponStats::WeaponNames) {
+            if (id != profile::kFirstWeapon) Inventory().TryRemoveItem(BankType(std::string(id)), 0);
+        }
     }
 
     static rk_Inventory::BankType BankType(const std::string& weapon_id) {

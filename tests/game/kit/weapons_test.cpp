@@ -8,6 +8,8 @@
 #include "game/play/kit/damage/damage_handler.h"
 #include "game/play/kit/weapons/weapon.h"
 #include "game/play/kit/weapons/weapon_shooter.h"
+#include "platform/input/input.h"
+#include "platform/input/touch_layout.h"
 #include "platform/machines/state_machine.h"
 #include "platform/render/camera.h"
 #include "platform/ui/label.h"
@@ -175,6 +177,37 @@ TEST_F(KitWeaponsTest, NextWeaponTogglesBetweenTheLoadoutsTwo) {
     EXPECT_EQ(next(), "1Pistol");
     platform::PlainStore().SetString("EquippedWeapons", "tampered");
     EXPECT_FALSE(Player().SetNextWeapon.Try());
+}
+
+TEST_F(KitWeaponsTest, TheRangesKeyStepsDownThroughTheGunsThatAreHeld) {
+    EnterWithEveryGun();
+    platform::Input& input = platform::Engine::State<platform::Input>();
+    for (int index = WeaponStats::kWeaponCount - 1; index >= 0; --index) {
+        if (WeaponStats::WeaponNames[index] == kGrenadeId) continue;
+        input.Press(platform::KeyCode::E);
+        input.Release(platform::KeyCode::E);
+        RunFor(0.2f);
+        EXPECT_EQ(Player().CurrentWeaponName.Get(), WeaponStats::WeaponNames[index]);
+    }
+}
+
+TEST_F(KitWeaponsTest, TheGunControlsGoWithTheGunAndAllOfThemWithAPause) {
+    Enter();
+    const auto switches = [&] {
+        RunFor(0.2f);
+        const platform::TouchLayout& layout = Get<platform::TouchLayout>("Canvas");
+        return std::vector{layout.IsSwitchOn("Attack"), layout.IsSwitchOn("Reload"), layout.IsSwitchOn("Run")};
+    };
+    EXPECT_THAT(switches(), testing::ElementsAre(true, true, true));
+    Player().Climb.Start();
+    EXPECT_THAT(switches(), testing::ElementsAre(true, false, false));
+    Player().Climb.Stop();
+    Player().Unwield.Send();
+    EXPECT_THAT(switches(), testing::ElementsAre(false, false, true));
+
+    Player().Pause.Set(true);
+    Step();
+    EXPECT_FALSE(Get<platform::TouchLayout>("Canvas").IsSwitchOn("Gameplay"));
 }
 
 TEST_F(KitWeaponsTest, SpreadLeavesTheGamesGeneratorAloneAndUnlimitedAmmoTheClip) {

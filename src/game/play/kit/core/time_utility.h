@@ -19,5 +19,6 @@ public:
     static float AdjustedTimeScale();
     /// The frame time in sixtieths of a second, which is what the kit's tuning values count in.
     static float Delta();
+    /// That of a new clock.
     static float InitialFixedTimeStep();
 };

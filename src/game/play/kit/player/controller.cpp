@@ -120,8 +120,9 @@ void rk_Controller::OnControllerHit(const platform::ControllerHit& hit) {
     if (platform::GameTime() < m_NextAllowedPushTime) return;
     m_NextAllowedPushTime = platform::GameTime() + PhysicsPushInterval;
 
-    if (rk_Gameplay::Get().IsMultiplayer)
+    if (rk_Gameplay::Get().IsMultiplayer) {
         return target_events::kPush.Send(body->Object(), hit.MoveDirection, hit.Point);
+    }
     if (PhysicsPushForce != 0) Push(*body, hit.MoveDirection, hit.Point);
 }
 

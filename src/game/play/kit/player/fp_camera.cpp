@@ -219,8 +219,7 @@ void rk_FPCamera::TryCameraCollision() {
     const std::optional<platform::RayHit> hit = SolidBetween(start, end);
     m_CollisionVector = hit ? hit->Point - end : Vec3::Zero();
     if (hit) eye.SetPosition(hit->Point - (hit->Point - start).Normalized() * radius);
-    if (eye.LocalPosition().y < PositionGroundLimit)
-        eye.SetLocalPosition(eye.LocalPosition().WithY(PositionGroundLimit));
+    eye.SetLocalPosition(eye.LocalPosition().WithY(std::max(eye.LocalPosition().y, PositionGroundLimit)));
 }
 
 void rk_FPCamera::UpdateThirdPerson() {

@@ -73,6 +73,8 @@ public:
     void SetAngle(Vec2 angles) { SetRotation(angles, false); }
     Vec2 Rotation() const { return Angle(); }
     virtual void SetRotation(Vec2 angles, bool stop = true);
+    /// For older callers: the last argument no longer counts.
+    void SetRotation(Vec2 angles, bool stop, bool /*obsolete*/) { SetRotation(angles, stop); }
 
     Vec3 Forward() const { return GetTransform().Forward(); }
     Vec3 SpringState() const;

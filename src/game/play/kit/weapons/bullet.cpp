@@ -76,8 +76,9 @@ void rk_Bullet::TryAddForce() {
 }
 
 void rk_Bullet::TryDamage() {
-    if (rk_DamageInfo::UsesMessage(DamageMode) && m_Hit.HitCollider)
+    if (rk_DamageInfo::UsesMessage(DamageMode) && m_Hit.HitCollider) {
         m_Hit.Object()->SendMessage(DamageMethodName, Damage);
+    }
     if (!rk_DamageInfo::UsesHandler(DamageMode) || !m_Hit.HitCollider) return;
     if (auto* target = rk_DamageHandler::GetDamageHandlerOfCollider(*m_Hit.HitCollider)) DoVeskDamage(*target);
 }

@@ -1,7 +1,7 @@
 #include "game/play/kit/weapons/weapon_shooter.h"
-#include "game/play/items/add_weapons.h"
 
 #include "game/play/cross_hair.h"
+#include "game/play/items/add_weapons.h"
 #include "game/play/kit/events/player_event_handler.h"
 #include "game/play/kit/player/fp_camera.h"
 #include "game/play/kit/weapons/weapon.h"
