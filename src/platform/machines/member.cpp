@@ -118,7 +118,7 @@ std::optional<Value> Member::GetFrom(Component& holder) const {
     if (m_Name == "enabled") return holder.IsEnabled();
     if (const Variables* variables = VariablesDeclaring(holder, m_Name)) return *variables->Find(m_Name);
     if (const PropertyInfo* property = holder.GetType().FindProperty(m_Name)) return property->Get.Call(holder, {});
-    return ReadFieldAsOneOf<bool, int, float, std::string, Vec2, Vec3, Color, Ref<SceneObject>, Ref<Transform>>(
+    return ReadFieldAsOneOf<bool, int, float, double, std::string, Vec2, Vec3, Color, Ref<SceneObject>, Ref<Transform>>(
         holder.FindField(m_Name));
 }
 

@@ -115,6 +115,10 @@ TEST_F(DailyRewardTest, TheNextRewardIsDueADayAfterTheMinuteOfTheClaim) {
     EXPECT_FALSE(IsShown("btn_claim"));
     EXPECT_THAT(HighlightedDays(), ElementsAre(1));
     EXPECT_EQ(TextOf("txt_next_reward_daily"), "Next Reward  : 0:01:59");
+    RunFor(119, 0.25f);
+    EXPECT_FALSE(IsShown("btn_claim"));
+    RunFor(3);
+    EXPECT_TRUE(IsShown("btn_claim"));
 
     ComeBackAt(DateTime(2019, 3, 16, 10, 0, 1));
     EXPECT_THAT(HighlightedDays(), ElementsAre(2));
