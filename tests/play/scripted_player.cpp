@@ -161,7 +161,7 @@ bool ScriptedPlayer::ShowsResult() const { return FindObject("btn_continue") != 
 
 bool ScriptedPlayer::HasWon() {
     EXPECT_TRUE(ShowsResult()) << "the mission does not end; " << LivingZombies().size() << " zombies live";
-    return ShowsResult() && TextOf("txt_result") == "MISSION COMPLETE";
+    return ShowsResult() && TextOf("txt_result").ends_with("COMPLETE");
 }
 
 void ScriptedPlayer::TakeTurn() {

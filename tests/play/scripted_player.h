@@ -29,6 +29,16 @@ protected:
     /// Leaves the result for the menu.
     void ReturnToMenu();
 
+    /// From the menu, a whole round in which that many bottles are shot, and back.
+    void PlayPistolChallenge(int bottles);
+    /// From the menu, the day's try-out, and back. True for a win.
+    bool PlayWeaponTryOut();
+    /// From the menu, up to the first frames of the count of three.
+    void EnterPistolChallenge();
+    void EnterWeaponTryOut();
+    /// Waits for the start, then shoots until that many more have been scored.
+    void ShootBottles(int count);
+
     /// One swipe that brings the crosshair onto a point.
     void AimAt(Vec3 point);
     /// Degrees between the crosshair and a point.
@@ -43,6 +53,7 @@ protected:
     std::vector<SceneObject*> LivingZombies() const;
 
 private:
+    void EnterChallenge(std::string_view card, std::string_view scene);
     bool ShowsResult() const;
     bool HasWon();
     void TakeTurn();
