@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "game/meta/score_calculator.h"
 #include "game/play/actors/breakable_object.h"
 #include "game/play/kit/events/player_event_handler.h"
@@ -11,10 +9,12 @@ namespace {
 /// Degrees.
 constexpr float kBottleAimTolerance = 0.2f;
 
+/// A broken one has no collider.
 const platform::Collider* FirstWholeBottle() {
-    const auto bottles = platform::FindComponents<BreakableObject>();
-    const auto whole = std::ranges::find(bottles, false, &BreakableObject::broken);
-    return whole == bottles.end() ? nullptr : (*whole)->Object().GetComponent<platform::Collider>();
+    for (const auto* bottle : platform::FindComponents<BreakableObject>()) {
+        if (const auto* collider = bottle->Object().GetComponent<platform::Collider>()) return collider;
+    }
+    return nullptr;
 }
 
 }  // namespace
