@@ -133,10 +133,21 @@ TEST_F(DemoTest, AnIdleOrbitStartsToDrift) {
     EXPECT_GT(Pose("Orbit").Forward().x, 0.01f);
 }
 
+TEST_F(DemoTest, AnOrbitKeepsTheViewThatItWasGiven) {
+    for (const Vec3& angles : {Vec3(20, 30, 0), Vec3(-20, -30, 0), Vec3(10, 200, 0)}) {
+        Load(R"([{"name": "Orbit", "components": {"VornSmoothCameraOrbit": {"CameraTarget": "/Hub", "AutoRotate": 0}}},
+                 {"name": "Hub"}])");
+        Pose("Orbit").SetEulerAngles(angles);
+        const Vec3 view = Pose("Orbit").Forward();
+        Step(50);
+        EXPECT_TRUE(IsNear(Pose("Orbit").Position(), view * -5, 1e-3f));
+    }
+}
+
 TEST_F(DemoTest, ALabelFollowsFadesAndClings) {
-    Load(R"([{"name": "Eye", "components": {"Camera": {"FieldOfView": 90}}},
-             {"name": "Wolf", "position": [0, 0, 10],
-              "components": {"VornWorldLabel": {"CameraName": "Eye", "MaxDistance": 40}}}])");
+    Load(R"([{"name": "Wolf", "position": [0, 0, 10],
+              "components": {"VornWorldLabel": {"CameraName": "Eye", "MaxDistance": 40}}},
+             {"name": "Eye", "components": {"Camera": {"FieldOfView": 90}}}])");
     const auto& text = Get<platform::Label>("Wolf/Label");
     const auto centre = [&] { return Get<platform::Rectangle>("Wolf/Label").ScreenArea().Center(); };
     const auto shows_at = [&](Vec3 position) {

@@ -36,9 +36,10 @@ void VornSmoothCameraOrbit::Init() {
     m_IsReady = EnsureTarget();
     if (!m_IsReady) return;
     m_CurrentDistance = m_DesiredDistance = Distance;
-    m_Rotation = GetTransform().Rotation();
-    m_HorizontalAngle = Angle(Vec3::Right(), GetTransform().Right());
-    m_VerticalAngle = Angle(Vec3::Up(), GetTransform().Up());
+    const Transform& eye = GetTransform();
+    m_Rotation = eye.Rotation();
+    m_HorizontalAngle = SignedAngle(Vec3::Right(), eye.Right(), Vec3::Up());
+    m_VerticalAngle = SignedAngle(Vec3::Up(), eye.Up(), eye.Right());
 }
 
 bool VornSmoothCameraOrbit::EnsureTarget() {
