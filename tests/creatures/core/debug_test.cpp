@@ -114,6 +114,16 @@ TEST_F(CreatureGizmosTest, WithoutACreatureOnlySectorsAreDrawn) {
     EXPECT_EQ(Lines(Color::White()).size(), 2u + 21 + 11);
 }
 
+TEST_F(CreatureGizmosTest, AssignedSettingsBringTheirNoteButNoDrawingOptions) {
+    GizmoObject source;
+    source.InfoText = "note";
+    source.Level = 4;
+    DebugObject debug;
+    debug.SetGizmos(&source);
+    EXPECT_EQ(debug.Gizmos().InfoText, "note");
+    EXPECT_EQ(debug.Gizmos().Level, 0);
+}
+
 TEST_F(CreatureGizmosTest, MarkersFollowCompletedMovesUntilTheComponentGoes) {
     LoadWatched("");
     Place("Home", {0, 0, 3});

@@ -28,8 +28,8 @@ public:
     PointerObject& DesiredTargetMovePositionPointer() const { return m_DesiredTargetMovePositionPointer; }
 
     GizmoObject& Gizmos() const { return m_Gizmos.Get(OwnerComponent()); }
-    /// Takes `Enabled` and `Foldout` only.
-    void SetGizmos(const GizmoObject* gizmos) { Gizmos().VornDataObject::Copy(gizmos); }
+    /// Takes the info fields only.
+    void SetGizmos(const GizmoObject* gizmos) { Gizmos().Copy(gizmos); }
 
 private:
     mutable PointerObject m_MovePointer{{0.5f, 0.25f, 0.5f}, {1, 0, 0, 0.2f}, "MovePointer"};
@@ -41,6 +41,7 @@ private:
 
 }  // namespace Objects
 
+/// The entity's gizmo, under the name that creature scenes use.
 class VornCreatureEntityDebug : public VornWorldEntityDebug {};
 
 /// Shows what the creature on its object is doing: markers after each completed move, and its routes as gizmos.
@@ -49,8 +50,8 @@ public:
     static void Describe(platform::Type<VornCreatureControlDebug>& type);
 
     DebugObject& CreatureDebug() const { return *m_CreatureDebug; }
-    /// Takes `Enabled` and `Foldout` only.
-    void SetCreatureDebug(const DebugObject* debug) { CreatureDebug().VornDataObject::Copy(debug); }
+    /// Takes the info fields only.
+    void SetCreatureDebug(const DebugObject* debug) { CreatureDebug().Copy(debug); }
 
     void OnMoveComplete(SceneObject* sender, TargetObject* target);
     void OnMoveUpdatePosition(SceneObject* /*sender*/, Vec3 /*origin*/, Vec3& /*new_position*/) {}
