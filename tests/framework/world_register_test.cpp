@@ -207,6 +207,15 @@ TEST_F(WorldRegisterTest, AnObjectIsStoodOnTheGroundLayersAndNotOnItself) {
     EXPECT_NEAR(WorldManager::GetGroundLevel({0, 9, 0}), 1.5f, 1e-4f);
 }
 
+TEST_F(WorldRegisterTest, OptionsThatAreAssignedToThemselvesKeepTheirLayers) {
+    auto& world = Make<VornWorldRegister>();
+    RegisterOptionsObject& options = world.Options();
+    options.GroundLayer().SetLayers({"Ground"});
+    options.SetGroundLayer(&options.GroundLayer());
+    world.SetOptions(&options);
+    EXPECT_THAT(options.GroundLayer().Layers(), ElementsAre("Ground"));
+}
+
 TEST_F(WorldRegisterTest, ASelfMadeSingletonOutlivesLoadsAndIsNotMadeTwice) {
     SelfMadeService* service = SelfMadeService::Instance();
     EXPECT_THAT(service->Object().Name(), testing::StartsWith("(VornWorldSingletons) Vorn::World::"));

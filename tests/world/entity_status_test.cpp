@@ -115,7 +115,7 @@ TEST_F(EntityStatusTest, ARevivedEntityIsRemovedOnceByItsNewLifespan) {
 
 TEST_F(EntityStatusTest, RemovalLeavesOneCorpseInThePoseOfTheBody) {
     EntityStatusObject& status = LoadStatus(R"("Corpse": {"Enabled": true, "CorpseReferencePrefab": "@remains",
-                                                          "CorpseRemovingDelay": 2, "UseCorpseScaling": true})");
+                                                          "UseCorpseScaling": true})");
     status.Remove();
     status.Remove();
     Step();
@@ -125,7 +125,9 @@ TEST_F(EntityStatusTest, RemovalLeavesOneCorpseInThePoseOfTheBody) {
     EXPECT_EQ(Find("Remains").GetTransform().LocalScale(), Vec3::One() * 2);
     // The limbs are posed in the world first, and the scale stretches that pose.
     EXPECT_EQ(Find("Remains/Arm").GetTransform().LocalPosition(), Vec3(0, 2, 0));
-    RunFor(2.1f);
+    RunFor(19.8f);
+    EXPECT_EQ(RemainsInScene(), 1u);
+    RunFor(0.3f);
     EXPECT_EQ(RemainsInScene(), 0u);
 }
 

@@ -39,6 +39,8 @@ TEST_F(UnderwaterTest, AWaterZoneSwapsFogAndSkyUntilItIsLeft) {
     EXPECT_EQ(air.FogColor, Color(0, 0.4f, 0.7f, 0.6f));
     EXPECT_EQ(air.FogDensity, 0.04f);
     EXPECT_EQ(air.Skybox, nullptr);
+    Get<VornWorldCamera>("Diver").Underwater().CheckColliderExit(nullptr);
+    EXPECT_TRUE(air.FogEnabled);
 
     EXPECT_FALSE(IsFoggyAt({0, 0, 0}));
     EXPECT_EQ(air.FogColor, Color::Red());

@@ -280,7 +280,7 @@ TEST_F(CreaturePlayerTest, InputEventsSendOncePerPressEachFrameOfAnAxisOrAtItsRe
     Step(5);
     EXPECT_EQ(player.Durability(), 85);
     platform::GetInput().HoldAxis("Vertical", 0);
-    Step(5);
+    Step(25);
     EXPECT_EQ(player.Durability(), 35);
 }
 

@@ -8,10 +8,12 @@
 #include "creatures/core/weapons/torch.h"
 #include "creatures/core/weapons/turret.h"
 #include "creatures/creature_test.h"
+#include "platform/input/input.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/screen.h"
 #include "world/environment/world_environment.h"
 #include "world/events/behaviour_events.h"
 
@@ -157,6 +159,57 @@ TEST_F(WeaponsTest, TheHolderDecidesWhatIsShotAt) {
 
     // There is no camera.
     EXPECT_EQ(Get<VornCreatureRangedWeapon>("PlayerGun").GetTargetTransform(), nullptr);
+}
+
+TEST_F(WeaponsTest, APlayerShootsAtWhatThePointerIsOn) {
+    Start(Box("Ahead", "[0, 0, 5]") + "," + Box("Aside", "[20, 0, 5]") + R"(,
+        {"name": "Eye", "tag": "MainCamera", "position": [20, 0, 0], "components": {"Camera": {}}},
+        {"name": "Hero", "components": {"VornCreaturePlayer": {}}, "children": [)" +
+          Gun("") + "]}");
+    auto& gun = Get<VornCreatureRangedWeapon>("Gun");
+    platform::GetInput().MoveMouseTo(platform::ScreenSize() / 2);
+    Step();
+    EXPECT_EQ(gun.GetTargetTransform(), &Find("Aside").GetTransform());
+    platform::GetInput().MoveMouseTo(Vec2::One());
+    Step();
+    EXPECT_EQ(gun.GetTargetTransform(), nullptr);
+}
+
+TEST_F(WeaponsTest, AGunThatFiresWhenEnabledIsHeardAndSeenEvenWithoutATarget) {
+    ProvideFile("templates/smoke.json", R"({"name": "Smoke"})");
+    Start(Gun(
+        R"("Weapon": {"Ammunition": {"Enabled": true}, "Effect": {"Enabled": true, "ReferenceObject": "@smoke"}})"));
+    auto& gun = Get<VornCreatureRangedWeapon>("Gun");
+    GiveClip(gun.Weapon().LaunchSound());
+    for (const bool fires : {false, true}) {
+        gun.FireOnEnabled = fires;
+        gun.SetEnabled(false);
+        gun.SetEnabled(true);
+        EXPECT_EQ(gun.Weapon().Effect().AttachedEffect() != nullptr, fires);
+    }
+    EXPECT_TRUE(gun.Weapon().LaunchSound().Source()->IsPlaying());
+}
+
+TEST_F(WeaponsTest, TheDamageEventHurtsTheGunItself) {
+    Start(Victim("[0, 0, 10]") + "," + Gun(R"("Status": {"Enabled": true})"));
+    Send("Gun", "RangedWeaponDamage", 30.0f);
+    EXPECT_EQ(Get<VornCreatureRangedWeapon>("Gun").Durability(), 70);
+    EXPECT_EQ(Durability(), 100);
+}
+
+TEST_F(WeaponsTest, AFlashTakesAScaleWithOrWithoutItsObjectAndACopyLeavesIt) {
+    Start(Gun(""));
+    RangedWeaponMuzzleFlashObject flash;
+    flash.SetMuzzleFlashScale(3);
+    EXPECT_EQ(flash.MuzzleFlashScale(), 3);
+    flash.MuzzleFlash = &Find("Flash");
+    flash.SetMuzzleFlashScale(2);
+    EXPECT_EQ(Find("Flash").GetTransform().LocalScale(), Vec3(2, 2, 2));
+
+    RangedWeaponObject& barrel = Get<VornCreatureRangedWeapon>("Gun").Weapon();
+    barrel.SetMuzzleFlash(&flash);
+    EXPECT_EQ(barrel.MuzzleFlash().MuzzleFlash.Get(), &Find("Flash"));
+    EXPECT_EQ(barrel.MuzzleFlash().MuzzleFlashScale(), 1);
 }
 
 class TurretTest : public WeaponsTest {
