@@ -21,16 +21,6 @@ public:
     BodyDataObject() = default;
     explicit BodyDataObject(const BodyDataObject* source) { Copy(source); }
 
-    void Copy(const BodyDataObject* body);
-    /// Everything but `HeightOffset`.
-    void CopyDefault(const BodyDataObject* body);
-
-    /// Measures the sizes that are 0. Unlike the other two, it gives (width, length, height).
-    Vec3 GetSize(const SceneObject* owner);
-    /// Measures all three default sizes.
-    Vec3 GetDefaultSize(const SceneObject* owner);
-    Vec3 DefaultSize() const { return {DefaultWidth, DefaultHeight, DefaultLength}; }
-
     BodyOrientationType Type = BodyOrientationType::DEFAULT;
     bool UseAdvanced = false;  ///< Probes the ground under four corners instead of one point.
     bool UseRollAngle = false;
@@ -48,6 +38,16 @@ public:
     float DefaultWidth = 1;
     float DefaultLength = 1;
     float DefaultHeight = 1;
+
+    void Copy(const BodyDataObject* body);
+    /// Everything but `HeightOffset`.
+    void CopyDefault(const BodyDataObject* body);
+
+    /// Measures the sizes that are 0. Unlike the other two, it gives (width, length, height).
+    Vec3 GetSize(const SceneObject* owner);
+    /// Measures all three default sizes.
+    Vec3 GetDefaultSize(const SceneObject* owner);
+    Vec3 DefaultSize() const { return {DefaultWidth, DefaultHeight, DefaultLength}; }
 };
 
 }  // namespace Objects

@@ -13,19 +13,19 @@ public:
     explicit BodyPartMotionObject(VornWorldBehaviour* owner) { BodyPartMotionObject::Init(owner); }
     explicit BodyPartMotionObject(const BodyPartMotionObject* source) { Copy(source); }
 
-    using VornOwnerObject::Copy;
-    void Copy(const BodyPartMotionObject* source);
-
-    /// The first one for an owner takes its local rotation as the initial one.
-    void Init(VornWorldBehaviour* component) override;
-    void Update();
-
     float RotationSpeed = 2;  ///< The share of the remaining turn that is made per second.
     float RotationSpeedMaximum = 10;
     bool UseRotationLimits = true;
     Vec3 MinRotationLimits;  ///< Signed degrees from the initial rotation.
     Vec3 MaxRotationLimits;
     Vec3 RotationLimitsMaximum{90, 180, 45};
+
+    using VornOwnerObject::Copy;
+    void Copy(const BodyPartMotionObject* source);
+
+    /// The first one for an owner takes its local rotation as the initial one.
+    void Init(VornWorldBehaviour* component) override;
+    void Update();
 
 private:
     void TurnTowards(Transform& part, Vec3 point) const;

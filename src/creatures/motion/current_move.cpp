@@ -1,3 +1,5 @@
+#include "creatures/motion/current_move.h"
+
 #include "creatures/behaviour/targets/target.h"
 #include "creatures/core/components/creature_control.h"
 #include "creatures/core/creature.h"

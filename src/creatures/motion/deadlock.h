@@ -23,6 +23,15 @@ public:
     MoveDeadlockObject() = default;
     explicit MoveDeadlockObject(const MoveDeadlockObject* source) { Copy(source); }
 
+    DeadlockActionType Action = DeadlockActionType::DIE;
+    std::string Behaviour;  ///< The mode key for BEHAVIOUR.
+    float MinMoveDistance = 0.25f;
+    float MoveInterval = 2;  ///< Seconds.
+    int MoveMaxCriticalPositions = 10;
+    float LoopRange = 2;     ///< Covering no more than this in a move interval counts as circling.
+    float LoopInterval = 5;  ///< Seconds.
+    int LoopMaxCriticalPositions = 10;
+
     using VornDataObject::Copy;
     void Copy(const MoveDeadlockObject* source);
 
@@ -41,15 +50,6 @@ public:
     int DeadlockLoopsCount() const { return m_Circling.Failures; }
     /// From the reference position, at the last progress test.
     float DeadlocksDistance() const { return m_DeadlocksDistance; }
-
-    DeadlockActionType Action = DeadlockActionType::DIE;
-    std::string Behaviour;  ///< The mode key for BEHAVIOUR.
-    float MinMoveDistance = 0.25f;
-    float MoveInterval = 2;  ///< Seconds.
-    int MoveMaxCriticalPositions = 10;
-    float LoopRange = 2;     ///< Covering no more than this in a move interval counts as circling.
-    float LoopInterval = 5;  ///< Seconds.
-    int LoopMaxCriticalPositions = 10;
 
 private:
     /// One of the two tests. Once its interval is over it is taken every frame, until it has made up for its failures.

@@ -8,8 +8,8 @@
 //   MoveObject             the step of each frame, and its drivers
 
 #include "creatures/motion/body_data.h"
+#include "creatures/motion/current_move.h"
 #include "creatures/motion/deadlock.h"
-#include "creatures/motion/move_data.h"
 #include "world/avoidance/ground_avoidance.h"
 #include "world/avoidance/obstacle_avoidance.h"
 #include "world/avoidance/overlap_prevention.h"
@@ -34,6 +34,24 @@ public:
     LocomotionDataObject() = default;
     explicit LocomotionDataObject(VornWorldBehaviour* owner) { LocomotionDataObject::Init(owner); }
     explicit LocomotionDataObject(const LocomotionDataObject* source) : VornOwnerObject(source) { Copy(source); }
+
+    MotionControlType MotionControl = MotionControlType::INTERNAL;
+    bool UseNavMeshSamplePosition = false;  ///< A move position off the mesh gives way to one near the target.
+    bool UseInternalGravity = true;
+    bool UseWorldGravity = true;
+    bool IgnoreRootMotion = true;
+    float FallVelocityMax = 250;  ///< Units per frame.
+    float FallVelocityMaximum = 300;
+    float GravityInterpolator = 0.5f;
+    float CustomGroundLevel = 0;
+    float GroundLevelVariance = 0.5f;  ///< Up to this far above the ground counts as on it.
+    float VerticalRaycastOffset = 0.5f;
+    float VerticalRaycastOffsetMaximum = 50;  ///< How much higher a second ground ray starts.
+    GroundCheckType GroundCheck = GroundCheckType::NONE;
+    WaterCheckType WaterCheck = WaterCheckType::DEFAULT;
+    ObstacleCheckType ObstacleCheck = ObstacleCheckType::NONE;
+    BodyDataObject DefaultBody;  ///< For rules whose body is of the kind DEFAULT.
+    MoveDataObject DefaultMove;  ///< For rules whose move is of the kind DEFAULT.
 
     void Init(VornWorldBehaviour* component) override;
     using VornOwnerObject::Copy;
@@ -69,24 +87,6 @@ public:
     float Gravity() const;
     void SetGravity(float gravity) { m_Gravity = gravity; }
     float AutoVerticalRaycastOffset() const { return VerticalRaycastOffset + m_AutoVerticalRaycastOffset; }
-
-    MotionControlType MotionControl = MotionControlType::INTERNAL;
-    bool UseNavMeshSamplePosition = false;  ///< A move position off the mesh gives way to one near the target.
-    bool UseInternalGravity = true;
-    bool UseWorldGravity = true;
-    bool IgnoreRootMotion = true;
-    float FallVelocityMax = 250;  ///< Units per frame.
-    float FallVelocityMaximum = 300;
-    float GravityInterpolator = 0.5f;
-    float CustomGroundLevel = 0;
-    float GroundLevelVariance = 0.5f;  ///< Up to this far above the ground counts as on it.
-    float VerticalRaycastOffset = 0.5f;
-    float VerticalRaycastOffsetMaximum = 50;  ///< How much higher a second ground ray starts.
-    GroundCheckType GroundCheck = GroundCheckType::NONE;
-    WaterCheckType WaterCheck = WaterCheckType::DEFAULT;
-    ObstacleCheckType ObstacleCheck = ObstacleCheckType::NONE;
-    BodyDataObject DefaultBody;  ///< For rules whose body is of the kind DEFAULT.
-    MoveDataObject DefaultMove;  ///< For rules whose move is of the kind DEFAULT.
 
 protected:
     /// After a ground ray has found nothing. The rays never come down again.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "creatures/forward.h"
 #include "creatures/motion/locomotion_data.h"
 
 namespace platform {
@@ -14,15 +15,7 @@ class Terrain;
 class TerrainData;
 }  // namespace platform
 
-namespace Vorn::Creatures {
-
-class VornCreatureEntity;
-
-inline namespace Objects {
-
-class BehaviourModeRuleObject;
-class CreatureObject;
-class TargetObject;
+namespace Vorn::Creatures::inline Objects {
 
 /// The state that the last move step left behind. Without an owner or a target, queries give their neutral values.
 class LocomotionInfoObject : public LocomotionDataObject {
@@ -30,6 +23,8 @@ public:
     static void Describe(platform::Type<LocomotionInfoObject>& type);
 
     using LocomotionDataObject::LocomotionDataObject;
+
+    bool AllowOutOfArea = true;  ///< Otherwise a move position without ground under it turns the creature home.
 
     // The owner's components, looked up again for as long as they are missing.
     VornCreatureControl* Controller() const;
@@ -159,8 +154,6 @@ public:
     Vec3 BackLeftPositionGround() const { return m_Corners[kBackLeft].Ground; }
     Vec3 BackRightPositionGround() const { return m_Corners[kBackRight].Ground; }
 
-    bool AllowOutOfArea = true;  ///< Otherwise a move position without ground under it turns the creature home.
-
 protected:
     struct Corner {
         Vec3 Position;
@@ -236,5 +229,4 @@ private:
     mutable Ref<platform::CharacterController> m_CharacterController;
 };
 
-}  // namespace Objects
-}  // namespace Vorn::Creatures
+}  // namespace Vorn::Creatures::inline Objects

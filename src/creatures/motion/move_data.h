@@ -7,8 +7,6 @@
 
 namespace Vorn::Creatures {
 
-class VornCreatureControl;
-
 inline namespace EnumTypes {
 
 enum class MoveType { DEFAULT, CUSTOM, ESCAPE, AVOID, ORBIT, DETOUR, RANDOM };
@@ -55,6 +53,21 @@ public:
     MoveDataObject() = default;
     explicit MoveDataObject(const MoveDataObject* source) { Copy(source); }
 
+    MoveType Type = MoveType::DEFAULT;
+    ViewingDirectionType ViewingDirection = ViewingDirectionType::DEFAULT;
+    Vec3 ViewingDirectionPosition;
+    float StoppingDistance = 2;  ///< From the end of a leg or a detour point; the target has its own.
+    float StoppingDistanceMaximum = 10;
+    float SegmentLength = 0;  ///< Of one leg of the way; 0 goes the whole way at once.
+    float SegmentLengthMaximum = 100;
+    float SegmentVariance = 0;  ///< A share of the length.
+    float DeviationLength = 0;
+    float DeviationLengthMaximum = 100;
+    float DeviationVariance = 0;  ///< A share of the length.
+    bool IgnoreLevelDifference = true;
+    std::string NextBehaviourModeKey;  ///< Has no effect.
+    MoveVelocityContainer Velocity;  ///< Obsolete.
+
     using VornDataObject::Copy;
     /// Leaves `StoppingDistanceMaximum`, `Info` and the obsolete `Velocity`.
     void Copy(const MoveDataObject* move);
@@ -88,20 +101,6 @@ public:
     /// How far to the right a leg ends: drawn to either side when there is a variance, else `DeviationLength`.
     float GetMoveDeviationVariance() const;
 
-    MoveType Type = MoveType::DEFAULT;
-    ViewingDirectionType ViewingDirection = ViewingDirectionType::DEFAULT;
-    Vec3 ViewingDirectionPosition;
-    float StoppingDistance = 2;  ///< From the end of a leg or a detour point; the target has its own.
-    float StoppingDistanceMaximum = 10;
-    float SegmentLength = 0;  ///< Of one leg of the way; 0 goes the whole way at once.
-    float SegmentLengthMaximum = 100;
-    float SegmentVariance = 0;  ///< A share of the length.
-    float DeviationLength = 0;
-    float DeviationLengthMaximum = 100;
-    float DeviationVariance = 0;  ///< A share of the length.
-    bool IgnoreLevelDifference = true;
-    std::string NextBehaviourModeKey;
-
 private:
     float SegmentSpread() const { return SegmentVariance > 0 ? SegmentVariance * SegmentLength : 0; }
     void CopyWay(const MoveDataObject& move);
@@ -114,35 +113,6 @@ private:
     mutable MoveEscapeObject m_Escape;
     mutable MoveAvoidObject m_Avoid;
     Lazy<MoveInfoObject> m_Info;
-
-public:
-    MoveVelocityContainer Velocity;  ///< Obsolete.
-};
-
-/// The live copy of the active rule's move. Its orbit state lasts for as long as every frame's move is an orbit.
-class CurrentMoveDataObject : public MoveDataObject {
-public:
-    static constexpr float kOrbitStep = 10;
-
-    CurrentMoveDataObject() = default;
-    explicit CurrentMoveDataObject(const CurrentMoveDataObject* source) { Copy(source); }
-
-    void SetType(MoveType type) override;
-
-    bool HasOrbit() const { return Type == MoveType::ORBIT; }
-    bool OrbitComplete() const { return m_OrbitComplete; }
-    void SetOrbitComplete(bool complete) { m_OrbitComplete = complete; }
-
-    /// Keeps the x of `current_velocity`.
-    Vec3 GetVelocity(const VornCreatureControl* control, Vec3 current_velocity) const;
-    float GetYawSpeed(const VornCreatureControl* control) const;
-
-    float OrbitRadius = 0;            ///< 0 until an orbit starts.
-    float OrbitAngle = 0;             ///< Degrees.
-    float OrbitDegrees = kOrbitStep;  ///< Per frame; the sign is the direction.
-
-private:
-    bool m_OrbitComplete = false;
 };
 
 }  // namespace Objects

@@ -15,13 +15,6 @@ public:
     MoveMotionObject() = default;
     explicit MoveMotionObject(const MoveMotionObject* source) { Copy(source); }
 
-    void Copy(const MoveMotionObject* source);
-
-    /// The share of the forward speed that is added to it.
-    float VelocityMultiplier() const { return m_VelocityMultiplier; }
-    /// Draws it anew between the two variances.
-    float UpdateVelocityMultiplier();
-
     Vec3 Velocity;  ///< Units per second: y up, z forward; x is ignored.
     Vec3 VelocityMaximum{0, 0, 25};
     bool UseAutomaticAngularVelocity = false;  ///< The yaw speed falls as the forward speed nears its maximum.
@@ -41,6 +34,13 @@ public:
     float VelocityMultiplierUpdateTimer = 0;
     float VelocityMultiplierUpdateInterval = 0;
 
+    void Copy(const MoveMotionObject* source);
+
+    /// The share of the forward speed that is added to it.
+    float VelocityMultiplier() const { return m_VelocityMultiplier; }
+    /// Draws it anew between the two variances.
+    float UpdateVelocityMultiplier();
+
 private:
     float m_VelocityMultiplier = 0;
 };
@@ -53,19 +53,19 @@ public:
     MoveAltitudeObject() = default;
     explicit MoveAltitudeObject(const MoveAltitudeObject* source) { Copy(source); }
 
-    using VornDataObject::Copy;
-    void Copy(const MoveAltitudeObject* source);
-
-    /// Draws the desired altitude within the band.
-    void Init();
-    float DesiredAltitude() const { return m_DesiredAltitude; }
-
     bool UseAltitudeAboveGround = false;
     bool UseTargetLevel = false;  ///< The altitude counts from the target's height.
     float Min = 0;
     float Max = 0;
     float Maximum = 1000;
     Lazy<platform::Curve> VerticalSpeed;  ///< Shared with copies.
+
+    using VornDataObject::Copy;
+    void Copy(const MoveAltitudeObject* source);
+
+    /// Draws the desired altitude within the band.
+    void Init();
+    float DesiredAltitude() const { return m_DesiredAltitude; }
 
 private:
     float m_DesiredAltitude = 0;
@@ -79,9 +79,9 @@ public:
     MoveDetourObject() = default;
     explicit MoveDetourObject(const MoveDetourObject* source) { Copy(source); }
 
-    void Copy(const MoveDetourObject* source);
-
     Vec3 Position;  ///< Zero counts as reached.
+
+    void Copy(const MoveDetourObject* source);
 };
 
 /// A circle round the target that may widen or narrow.
@@ -92,12 +92,12 @@ public:
     MoveOrbitObject() = default;
     explicit MoveOrbitObject(const MoveOrbitObject* source) { Copy(source); }
 
-    void Copy(const MoveOrbitObject* source);
-
     float Radius = 0;
     float RadiusShift = 0;  ///< Units per second, until `MaxDistance` or `MinDistance`.
     float MaxDistance = 0;
     float MinDistance = 0;
+
+    void Copy(const MoveOrbitObject* source);
 };
 
 /// A flight straight away from the target.
@@ -108,10 +108,10 @@ public:
     MoveEscapeObject() = default;
     explicit MoveEscapeObject(const MoveEscapeObject* source) { Copy(source); }
 
-    void Copy(const MoveEscapeObject* source);
-
     float EscapeDistance = 0;     ///< Beyond the target's selection range.
     float RandomEscapeAngle = 0;  ///< Degrees to either side.
+
+    void Copy(const MoveEscapeObject* source);
 };
 
 /// A step to the side of the target.
@@ -122,9 +122,9 @@ public:
     MoveAvoidObject() = default;
     explicit MoveAvoidObject(const MoveAvoidObject* source) { Copy(source); }
 
-    void Copy(const MoveAvoidObject* source);
-
     float AvoidDistance = 0;
+
+    void Copy(const MoveAvoidObject* source);
 };
 
 /// Jumps have no settings of their own.
