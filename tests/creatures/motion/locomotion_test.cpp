@@ -87,6 +87,19 @@ TEST_F(LocomotionTest, OnlyAGliderLeavesClimbingToTheGlide) {
     }
 }
 
+TEST_F(LocomotionTest, AGliderPitchesTowardsItsAltitude) {
+    // 15 degrees for each unit of height above the altitude, and 30 at most.
+    for (const auto& [altitude, pitch] : {std::pair{3.0f, 15.0f}, {5, 345}, {20, 330}}) {
+        LoadMover({0, 0, 30}, R"("position": [0, 4, 0],
+                                 "params": {"move": {"DefaultBody": {"Type": "GLIDER", "UsePitch": true}}})");
+        MoveAltitudeObject& band = RuleMove().Altitude();
+        band.Min = band.Max = altitude;
+        band.Init();
+        Frames(1);
+        EXPECT_NEAR(Motion().MoveRotation().EulerAngles().x, pitch, 0.01f);
+    }
+}
+
 TEST_F(LocomotionTest, ABipedRollsByItsCourseDeviation) {
     // The deviation is the sine of the yaw error, positive to the left; the roll is that times 0.5 times 30.
     for (const auto& [x, roll] : {std::pair{-10.0f, 15.0f}, {10, 345}}) {
@@ -140,6 +153,20 @@ TEST_F(LocomotionTest, ATargetsSpeedIsAddedToTheRules) {
         Frames(1);
     }
     EXPECT_NEAR(Motion().MoveSpeed(), 4.3f, 1e-3f);
+}
+
+TEST_F(LocomotionTest, WhereATargetWentWhileTheCreatureWasOffIsNoSpeed) {
+    LoadMover({0, 0, 30});
+    RuleMove().Motion().UseTargetVelocity = true;
+    Frames(2);
+    Find("Mover").SetActive(false);
+    Find("Goal").GetTransform().Translate({0, 0, 50});
+    Find("Mover").SetActive(true);
+    for (int frame = 0; frame < 8; ++frame) {
+        Frames(1);
+        EXPECT_LE(Motion().MoveSpeed(), 2);
+    }
+    EXPECT_EQ(Motion().CurrentTarget(), &Hub().Essentials().Target());
 }
 
 TEST_F(LocomotionTest, TheOverlapMaskTogglesGroundAndWaterAndIsKept) {

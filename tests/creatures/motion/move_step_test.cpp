@@ -252,6 +252,33 @@ TEST_F(MoveStepTest, TheControllerIsOffWhileTheCreatureCrossesBelowABeam) {
     EXPECT_GT(Body().Position().z, 5);
 }
 
+TEST_F(MoveStepTest, GravityWaitsWhileTheCreatureVaultsAFence) {
+    LoadMover({0, 0, 30},
+              R"("params": {"move": {"GroundCheck": "ZERO", "ObstacleCheck": "BASIC",
+                  "ObstacleLayer": {"Layers": ["UI"]}, "ObstacleAvoidance": {"UseOvercomeObstacles": true}}})",
+              R"({"layer": "UI", "position": [0, 0.5, 5], "components": {"BoxCollider": {"Size": [20, 1, 0.2]}}})");
+    ASSERT_TRUE(RunUntil([&] { return Motion().IsCrossOverRequired(); }, 5, kStep));
+    Body().Translate({0, 1, 0});
+    Frames(2);
+    EXPECT_EQ(Motion().ActionStatus(), ActionStatusType::IsVaulting);
+    EXPECT_EQ(Body().Position().y, 1);
+
+    ASSERT_TRUE(RunUntil([&] { return !Motion().IsCrossOverRequired(); }, 5, kStep));
+    EXPECT_TRUE(Motion().IsFalling());
+    EXPECT_GT(Body().Position().z, 5);
+}
+
+TEST_F(MoveStepTest, AnAgentReportsAGoalThatItCanOnlyGetCloseTo) {
+    LoadMover({15, 0, 0}, R"("params": {"move": {"MotionControl": "NAVMESHAGENT"}}, "components": {"NavAgent": {}})", R"(
+        {"position": [-4, -0.5, 0], "components": {"BoxCollider": {"Size": [10, 1, 10], "IsStatic": true}}},
+        {"position": [12, -0.5, 0], "components": {"BoxCollider": {"Size": [10, 1, 10], "IsStatic": true}}})");
+    Frames(4);
+    Find("Goal").GetTransform().Translate({0, 0, 2});
+    Frames(4);
+    EXPECT_GT(CountLogged("The agent can only get close to the destination"), 0);
+    EXPECT_LT(Body().Position().x, 1);
+}
+
 TEST_F(MoveStepTest, EveryDriverMovesAndSurvivesAPauseAndItsTargetsDestruction) {
     const std::pair<std::string, std::string> drivers[] = {
         {"INTERNAL", ""},

@@ -161,6 +161,8 @@ void TargetObject::SetActive(bool active) {
 
 void TargetObject::SetActive(SceneObject* owner) {
     SetOwner(owner);
+    // A creature that is enabled anew forgets its target without deactivating it, so the last sample may be old.
+    if (m_Active) BeginVelocitySamples();
     SetActive(true);
 }
 
