@@ -66,7 +66,7 @@ public:
     float DeviationVariance = 0;  ///< A share of the length.
     bool IgnoreLevelDifference = true;
     std::string NextBehaviourModeKey;  ///< Has no effect.
-    MoveVelocityContainer Velocity;  ///< Obsolete.
+    MoveVelocityContainer Velocity;    ///< Obsolete.
 
     using VornDataObject::Copy;
     /// Leaves `StoppingDistanceMaximum`, `Info` and the obsolete `Velocity`.

@@ -269,7 +269,8 @@ TEST_F(MoveStepTest, GravityWaitsWhileTheCreatureVaultsAFence) {
 }
 
 TEST_F(MoveStepTest, AnAgentReportsAGoalThatItCanOnlyGetCloseTo) {
-    LoadMover({15, 0, 0}, R"("params": {"move": {"MotionControl": "NAVMESHAGENT"}}, "components": {"NavAgent": {}})", R"(
+    LoadMover({15, 0, 0}, R"("params": {"move": {"MotionControl": "NAVMESHAGENT"}}, "components": {"NavAgent": {}})",
+              R"(
         {"position": [-4, -0.5, 0], "components": {"BoxCollider": {"Size": [10, 1, 10], "IsStatic": true}}},
         {"position": [12, -0.5, 0], "components": {"BoxCollider": {"Size": [10, 1, 10], "IsStatic": true}}})");
     Frames(4);
