@@ -21,6 +21,7 @@ void RegisterTypes(TypeRegistry& registry) {
     RegisterServiceTypes(registry);
     RegisterUiTypes(registry);
     registry.Add<StateMachine>();
+    registry.PutFirst<StateMachine>();
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/device/sound_output.h"
 #include "platform/device/texture_cache.h"
 #include "platform/device/world/camera_pass.h"
+#include "platform/math/date_time.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/services/screen_sleep.h"
@@ -40,6 +41,14 @@ private:
     Timer::time_point m_Last = Timer::now();
     Timer::time_point m_Due = m_Last + kFrame;
 };
+
+/// The calendar goes by frame times, which leave out long stalls and the time that the machine slept.
+void KeepCalendarWithDeviceClock() {
+    constexpr double kLargestDriftSeconds = 2;
+    const Calendar device;
+    Calendar& calendar = Engine::Current().GetCalendar();
+    if (std::abs((device.Now() - calendar.Now()).TotalSeconds()) > kLargestDriftSeconds) calendar = device;
+}
 
 }  // namespace
 
@@ -105,6 +114,7 @@ float Device::NextFrame() {
     SDL_Window* window = m_Console->Window;
     if (m_Picture->IsDrawn) SDL_GL_SwapWindow(window);
     const float seconds = m_Console->Pacer.Wait();
+    KeepCalendarWithDeviceClock();
 
     m_Console->TakeEvents();
     int width = 0;

@@ -46,11 +46,18 @@ std::function<float()> StartSpan(float seconds, bool is_real) {
     return [=, start = now()] { return seconds > 0 ? Clamp01(static_cast<float>(now() - start) / seconds) : 1; };
 }
 
+template <class T>
+std::optional<Value> BlendAs(const Value& from, const Value& to, float t) {
+    const std::optional<T> start = from.As<T>();
+    if (!start || !to.Peek<T>()) return std::nullopt;
+    return Lerp(*start, *to.Peek<T>(), t);
+}
+
+/// What cannot be blended is at its goal at once.
 Value Blend(const Value& from, const Value& to, float t) {
-    if (to.Peek<float>()) return Lerp(*from.Peek<float>(), *to.Peek<float>(), t);
-    if (to.Peek<Vec2>()) return Lerp(*from.Peek<Vec2>(), *to.Peek<Vec2>(), t);
-    if (to.Peek<Vec3>()) return Lerp(*from.Peek<Vec3>(), *to.Peek<Vec3>(), t);
-    if (to.Peek<Color>()) return Lerp(*from.Peek<Color>(), *to.Peek<Color>(), t);
+    for (const auto blend : {BlendAs<float>, BlendAs<Vec2>, BlendAs<Vec3>, BlendAs<Color>}) {
+        if (const std::optional<Value> blended = blend(from, to, t)) return *blended;
+    }
     return to;
 }
 

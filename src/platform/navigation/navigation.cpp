@@ -4,6 +4,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/type_registry.h"
 
 namespace platform {
@@ -39,7 +40,10 @@ void NavMeshSettings::Describe(Type<NavMeshSettings>& type) {
 
 void NavLink::Describe(Type<NavLink>& type) { type.Fields(FIELD(Start), FIELD(End), FIELD(IsTwoWay)); }
 
-Navigation::Navigation() = default;
+// The mesh goes both before a scene's creation hooks, which must not meet the old one, and after them, since they
+// may switch scenery on.
+Navigation::Navigation() { Engine::State<Scenes>().Emptied.Subscribe(*this, &Navigation::InvalidateMesh); }
+
 Navigation::~Navigation() = default;
 
 std::optional<Vec3> Navigation::SamplePosition(Vec3 position, float max_distance) {
@@ -94,6 +98,9 @@ void Navigation::DisbandCrowd() {
     m_Crowd.reset();
 }
 
-void RegisterNavigationTypes(TypeRegistry& registry) { registry.Add<NavAgent, NavLink, NavMeshSettings>(); }
+void RegisterNavigationTypes(TypeRegistry& registry) {
+    registry.Add<NavAgent, NavLink, NavMeshSettings>();
+    registry.PutFirst<NavAgent>();
+}
 
 }  // namespace platform

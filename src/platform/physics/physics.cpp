@@ -72,6 +72,7 @@ void PhysicsSettings::OnCreate() {
 void RegisterPhysicsTypes(TypeRegistry& registry) {
     registry
         .Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterController, Terrain, RigidBody, PhysicsSettings>();
+    registry.PutFirst<Collider>();
 }
 
 }  // namespace platform

@@ -37,7 +37,7 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::RefreshActivity() {
     std::vector<SceneObject*> changed;
     MarkActivity(changed);
-    for (const SceneObject* object : changed) object->ForEachComponent([](Component& each) { each.Settle(); });
+    Scene::Settle(changed);
 }
 
 void SceneObject::MarkActivity(std::vector<SceneObject*>& changed) {

@@ -68,6 +68,7 @@ void Scenes::Perform(SceneLoad& load) {
 
     Scene& scene = Engine::State<Scene>();
     scene.DestroyAllButKept();
+    Emptied();
     m_ActiveName = load.Name;
     m_LoadTime = Engine::Current().GetClock().ExactGameTime();
     scene.Enter(roots);

@@ -39,6 +39,8 @@ public:
     /// Scaled seconds.
     float TimeSinceLoad() const;
 
+    /// Raised when the old scene's objects are gone and the new one's have not yet entered.
+    Event<> Emptied;
     /// Raised with the scene's name after its creation and enable hooks.
     Event<const std::string&> Loaded;
 

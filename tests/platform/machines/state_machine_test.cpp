@@ -177,6 +177,37 @@ TEST_F(StateMachineTest, ReportsWhatItDoesNotKnowByName) {
     EXPECT_FALSE(GetEngine().QuitRequested());
 }
 
+/// Pokes the machine of its object whenever it is enabled.
+class Doorbell : public platform::Component {
+    void OnEnable() override { SendEvent(&Object(), "poke"); }
+};
+
+TEST_F(StateMachineTest, TakesAnEventFromAHookOfTheSameActivation) {
+    Register<Doorbell>();
+    Load(R"({ "name": "Door", "components": { "Doorbell": {},
+              "StateMachine": { "States": { "Shut": { "On": { "poke": "Open" } }, "Open": [] } } } })");
+    Step();
+    EXPECT_EQ(Get<StateMachine>("Door").StateName(), "Open");
+}
+
+TEST_F(StateMachineTest, TweensAVariableThatStartsAsAWholeNumber) {
+    LoadMachine(R"({ "Variables": { "x": 1 }, "On": { "go": { "tween": "StateMachine.x", "to": 2.5, "in": 1 } } })");
+    Machine().Send("go");
+    Step(1, 0.5f);
+    EXPECT_FLOAT_EQ(Machine().Locals.Get<float>("x"), 1.75f);
+}
+
+TEST_F(StateMachineTest, AScriptWhoseTweenHidesItsObjectEndsThere) {
+    LoadMachine(R"({ "On": { "go": [ { "tween": "Slider.Value", "on": "./Sign", "to": 1, "in": 1 },
+                                     { "call": "Note", "with": ["late"] } ] } })");
+    Machine().Send("go");
+    Find("Sign").AddComponent<StateMachine>().Received.Subscribe(
+        Machine(), [&](const std::string&) { Find("Shop").SetActive(false); });
+    Step(1, 2);
+    EXPECT_FALSE(Find("Shop").IsActive());
+    EXPECT_EQ(Notes(), "");
+}
+
 TEST_F(StateMachineTest, StopsAnEndlessCycleWithOneError) {
     for (const char* machine : {R"({ "States": { "A": "B", "B": "A" } })",
                                 R"({ "Do": { "send": "x" }, "On": { "x": [ { "send": "x" }, { "send": "x" } ] } })"}) {

@@ -1,6 +1,7 @@
 #include "platform/navigation/navigation.h"
 
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/queries.h"
 #include "support/scenery.h"
 
 namespace platform {
@@ -204,6 +205,37 @@ TEST_F(NavigationTest, TheMeshIsThatOfTheLoadedScenesStaticColliders) {
     EXPECT_FALSE(navigation.SamplePosition({1, 0, 3}, 5));
     EXPECT_FALSE(navigation.SamplePosition({115, 3, 15}, 2));
     EXPECT_TRUE(IsNear(navigation.SamplePosition({105, 1, 5}, 1).value(), {105, 1, 5}, 0.2f));
+}
+
+/// Looks at the ground and sets off as soon as it is created.
+class EarlyScout : public Component {
+public:
+    bool SawGround = false;
+    bool SetOff = false;
+
+private:
+    void OnCreate() override {
+        SawGround = Raycast(GetTransform().Position() + Vec3::Up(), Vec3::Down()).has_value();
+        SetOff = Object().GetComponent<NavAgent>()->SetDestination({105, 0, 0});
+    }
+};
+
+TEST_F(NavigationTest, ACreationHookMeetsTheNewScenesMeshAndTheCollidersAndAgentsListedAfterIt) {
+    Register<EarlyScout>();
+    for (const std::string active : {"true", "false"}) {
+        Load("[]");
+        MakeFloor();
+        ASSERT_TRUE(Engine::State<Navigation>().SamplePosition({}, 1));
+
+        Load(R"({ "name": "Level", "position": [100, 0, 0], "active": )" + active + R"(, "children": [
+            { "name": "Scout", "components": { "EarlyScout": {}, "NavAgent": {} } },
+            { "name": "Floor", "components": {
+                "BoxCollider": { "IsStatic": true, "Center": [0, -0.5, 0], "Size": [20, 1, 20] } } } ] })");
+        Find("Level").SetActive(true);
+        EXPECT_TRUE(Get<EarlyScout>("Scout").SawGround) << active;
+        EXPECT_TRUE(Get<EarlyScout>("Scout").SetOff) << active;
+        EXPECT_TRUE(Arrives(Get<NavAgent>("Scout"), {105, 0, 0})) << active;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/scene/detail/scheduler.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/type_registry.h"
 
 namespace platform {
 namespace {
@@ -31,7 +32,17 @@ void Scene::Enter(std::span<SceneObject* const> trees, SceneObject* parent) {
         tree->LinkTo(parent);
         tree->MarkActivity(activated);
     }
-    for (const SceneObject* object : activated) object->ForEachComponent([](Component& each) { each.Settle(); });
+    Settle(activated);
+}
+
+void Scene::Settle(std::span<SceneObject* const> objects) {
+    const TypeRegistry& types = Engine::Current().Types();
+    for (const SceneObject* object : objects) {
+        object->ForEachComponent([&](Component& each) {
+            if (types.ComesFirst(each)) each.Settle();
+        });
+    }
+    for (const SceneObject* object : objects) object->ForEachComponent([](Component& each) { each.Settle(); });
 }
 
 void Scene::DestroyLater(SceneObject& object, float delay) {

@@ -19,6 +19,8 @@ public:
     /// Gives up a tree that has not entered.
     void Discard(SceneObject& tree) { Retire(tree); }
     void Keep(SceneObject& object) { object.Root().m_IsKept = true; }
+    /// Runs the hooks of objects whose activity has just changed.
+    static void Settle(std::span<SceneObject* const> objects);
 
     void DestroyLater(SceneObject& object, float delay);
     void DestroyLater(Component& component, float delay);

@@ -19,8 +19,8 @@ struct RoutineRun {
     }
 
     bool IsReady() const {
-        return !AwaitsEndOfFrame && SuspendedInFrame < FrameCount() && HasPassed(Deadline) &&
-               (!Condition || Condition());
+        if (HasEnded || AwaitsEndOfFrame || SuspendedInFrame >= FrameCount() || !HasPassed(Deadline)) return false;
+        return !Condition || (Condition() && !HasEnded);  // Asking may itself end the routine.
     }
 
     Routine Outermost;
@@ -148,7 +148,7 @@ void Scheduler::Begin(RoutineRun& run) { run.Innermost.resume(); }
 void Scheduler::ResumeRoutines() {
     for (std::size_t i = 0, count = m_Runs.size(); i < count; ++i) {
         const RoutineRun& run = *m_Runs[i];
-        if (!run.HasEnded && run.IsReady()) run.Innermost.resume();
+        if (run.IsReady()) run.Innermost.resume();
     }
 }
 
