@@ -89,11 +89,12 @@ void Component::Settle() {
     }
 }
 
+// An `OnDisable` that destroys the object comes back here, and `OnDestroy` then runs before the handles die.
 void Component::RunDestruction() {
-    if (std::exchange(m_IsDying, true)) return;
+    m_IsDying = true;
     StopAllRoutines();
     Settle();
-    if (m_IsCreated) OnDestroy();
+    if (std::exchange(m_IsCreated, false)) OnDestroy();
 }
 
 }  // namespace platform

@@ -106,6 +106,16 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndKeepsHandlesValidThr
     EXPECT_EQ(platform::FindComponents<HookProbe>().size(), 1u);
 }
 
+TEST_F(LifecycleTest, AComponentThatTakesItsObjectAlongStillHasValidHandlesInItsLastHook) {
+    LoadStartedFamily();
+    const Ref<HookProbe> probe = &Get<HookProbe>("C");
+    At("C.Disable", [&] { platform::DestroyNow(&probe->Object()); });
+    At("C.Destroy", [&] { EXPECT_TRUE(probe); });
+    platform::DestroyNow(probe);
+    EXPECT_THAT(Seen(), ElementsAre("C.Disable", "C.Destroy"));
+    EXPECT_FALSE(probe);
+}
+
 TEST_F(LifecycleTest, AnyHookMayDestroyAnythingAtOnce) {
     for (const char* moment : {"Create", "Enable", "Start", "Physics", "Frame", "After", "Disable", "Destroy"}) {
         for (const char* victim : {"A", "B", "C"}) {
