@@ -16,6 +16,7 @@
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/adverts.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/placement.h"
 
@@ -86,6 +87,7 @@ void ScriptedPlayer::StartGame() {
 }
 
 void ScriptedPlayer::CloseDialogs() {
+    EXPECT_TRUE(RunUntil([] { return !Engine::State<platform::Adverts>().IsShowing(); })) << "the advert goes on";
     for (std::size_t left = platform::FindComponents<platform::Dialog>().size(); left > 0; --left) {
         for (const platform::Dialog* dialog : platform::FindComponents<platform::Dialog>()) {
             const std::string button = dialog->Object().Name() + "/Dialog/btn_close";

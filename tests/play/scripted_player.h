@@ -16,6 +16,7 @@ protected:
 
     /// Starts the services and the menu, as the application does.
     void StartGame();
+    /// After sitting through an advert, if one is on.
     void CloseDialogs();
     /// Goes to the menu's page of missions, past any dialog.
     void OpenMissions();
