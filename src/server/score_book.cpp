@@ -17,7 +17,12 @@ int Standing::Reward() const {
 }
 
 bool ScoreBook::Open(const std::string& path) {
-    return m_Database.Open(path) && m_Database.Run(R"(
+    return Prepare(path) || (m_Database.MoveAsideIfDamaged() && Prepare(path));
+}
+
+bool ScoreBook::Prepare(const std::string& path) {
+    if (!m_Database.Open(path) || !m_Database.CheckIntegrity()) return false;
+    return m_Database.Run(R"(
         CREATE TABLE IF NOT EXISTS scores (
             id INTEGER PRIMARY KEY,
             day TEXT NOT NULL,

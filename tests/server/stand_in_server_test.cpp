@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/digest.h"
+#include "platform/services/files.h"
 #include "platform/services/web.h"
 #include "support/folders.h"
 
@@ -98,6 +99,15 @@ TEST_F(StandInServerTest, RefusesPostsThatAreUnsignedOrMakeNoSense) {
 
     EXPECT_EQ(Get("/plumvale/addregid.php?regid=r1&hash=" + platform::Md5("r1key")).status, 200);
     EXPECT_EQ(Get("/plumvale/addregid.php?regid=r2&hash=" + platform::Md5("r1key")).status, 403);
+}
+
+TEST_F(StandInServerTest, ADamagedScoreFileIsMovedAsideAndPlayGoesOn) {
+    const std::string damaged(4096, 'x');
+    m_Server.reset();
+    const std::string path = m_Folder.Write("scores.db", damaged);
+    Start(DateTime(2030, 3, 1));
+    EXPECT_EQ(Post("u1", "7"), 200);
+    EXPECT_EQ(platform::ReadWholeFile(path + ".damaged-1"), damaged);
 }
 
 TEST_F(StandInServerTest, ANameIsPlainText) {

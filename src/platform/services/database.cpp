@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <memory>
+
+#include "platform/scene/log.h"
 
 namespace platform {
 namespace {
@@ -31,10 +34,19 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+std::string UnusedPath(const std::string& stem) {
+    std::error_code ignored;
+    for (int number = 1;; ++number) {
+        std::string path = stem + std::to_string(number);
+        if (!std::filesystem::exists(path, ignored)) return path;
+    }
+}
+
 }  // namespace
 
 bool Database::Open(const std::string& path) {
     Close();
+    m_Path = path;
     if (const int code = sqlite3_open(path.c_str(), &m_Connection); code != SQLITE_OK) {
         NoteFailure(code);
         return false;
@@ -78,6 +90,24 @@ bool Database::CheckIntegrity() {
     m_Error = sqlite3_errstr(SQLITE_CORRUPT);
     m_IsDamaged = true;
     return false;
+}
+
+bool Database::MoveAsideIfDamaged() {
+    if (!m_IsDamaged) return false;
+
+    // The files move before the connection closes, which would fold the write-ahead log into the damaged file.
+    const std::string aside = UnusedPath(m_Path + ".damaged-");
+    std::error_code error;
+    std::filesystem::rename(m_Path, aside, error);
+    if (error) {
+        m_Error = "it is damaged and cannot be moved aside: " + error.message();
+        return false;
+    }
+    for (const char* companion : {"-wal", "-shm"})
+        std::filesystem::rename(m_Path + companion, aside + companion, error);
+    Close();
+    LogWarning(m_Path + " is damaged (" + m_Error + "). It was moved to " + aside + " and a new one is begun.");
+    return true;
 }
 
 void Database::NoteFailure(int code) {

@@ -38,13 +38,15 @@ public:
     /// Why the last failure came about.
     const std::string& Error() const { return m_Error; }
 
-    /// Whether the last failure lay in what the file holds, rather than in reaching it.
-    bool IsDamaged() const { return m_IsDamaged; }
+    /// If the last failure lay in what the file holds, rather than in reaching it, gives the file a new name, logs
+    /// that and closes it. True when the path is free for a new file.
+    [[nodiscard]] bool MoveAsideIfDamaged();
 
 private:
     void NoteFailure(int code);
 
     sqlite3* m_Connection = nullptr;
+    std::string m_Path;
     std::string m_Error;
     bool m_IsDamaged = false;
 };

@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <limits>
 
-#include "platform/scene/log.h"
-
 namespace platform {
 namespace {
 
@@ -27,14 +25,6 @@ StoredSettings::Value FromCell(const Database::Cell& cell) {
     return std::numeric_limits<float>::quiet_NaN();  // SQLite stores it as null.
 }
 
-std::string UnusedPath(const std::string& stem) {
-    std::error_code ignored;
-    for (int number = 1;; ++number) {
-        std::string path = stem + std::to_string(number);
-        if (!std::filesystem::exists(path, ignored)) return path;
-    }
-}
-
 }  // namespace
 
 SettingsFile::~SettingsFile() {
@@ -47,10 +37,7 @@ std::optional<StoredSettings::Entries> SettingsFile::Open(const std::string& fol
     if (!Lock(folder)) return std::nullopt;
 
     auto entries = Read();
-    if (!entries && m_Database.IsDamaged()) {
-        if (!MoveAside()) return std::nullopt;
-        entries = Read();
-    }
+    if (!entries && m_Database.MoveAsideIfDamaged()) entries = Read();
     if (!entries) m_Error = "Cannot open " + m_Path + ": " + m_Database.Error();
     return entries;
 }
@@ -89,23 +76,6 @@ std::optional<StoredSettings::Entries> SettingsFile::Read() {
         if (const auto* key = std::get_if<std::string>(&row[0])) entries[*key] = FromCell(row[1]);
     }
     return entries;
-}
-
-bool SettingsFile::MoveAside() {
-    // The files move before the connection closes, which would fold the write-ahead log into the damaged file.
-    const std::string aside = UnusedPath(m_Path + ".damaged-");
-    std::error_code error;
-    std::filesystem::rename(m_Path, aside, error);
-    if (error) {
-        m_Error = m_Path + " is damaged and cannot be moved aside: " + error.message();
-        return false;
-    }
-    for (const char* companion : {"-wal", "-shm"})
-        std::filesystem::rename(m_Path + companion, aside + companion, error);
-    m_Database.Close();
-    LogWarning(m_Path + " is damaged (" + m_Database.Error() + "). It was moved to " + aside +
-               " and a new profile begins.");
-    return true;
 }
 
 bool SettingsFile::Write(const StoredSettings::Entries& entries, const std::string& key) {

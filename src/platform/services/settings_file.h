@@ -27,7 +27,6 @@ public:
 private:
     bool Lock(const std::string& folder);
     std::optional<StoredSettings::Entries> Read();
-    bool MoveAside();
     bool Write(const StoredSettings::Entries& entries, const std::string& key);
 
     std::string m_Path;
