@@ -100,6 +100,21 @@ TEST_F(AvoidanceTest, WaterAheadGivesADetourThatStandsUntilItIsNear) {
     EXPECT_EQ(ScanGround(), kGoal);
 }
 
+TEST_F(AvoidanceTest, AResetGivesUpDetoursThatAreStillFarOff) {
+    Floor();
+    Pond(2, 5, 8, 4);
+    Box({0, 1, 5}, {4, 4, 1});
+    m_Ground.AvoidWater = true;
+    ASSERT_NE(ScanGround(), kGoal);
+    ASSERT_NE(ScanObstacles(), kGoal);
+
+    m_Body.SetPosition({30, 0, 0});
+    m_Ground.Reset();
+    m_Obstacles.Reset();
+    EXPECT_EQ(ScanGround(), kGoal);
+    EXPECT_EQ(m_Obstacles.ObstacleAvoidancePosition(), Vec3::Zero());
+}
+
 TEST_F(AvoidanceTest, ALedgeTooHighToClimbIsPassedOnADrawnSide) {
     Floor();
     Box({0, 2, 5}, {1, 4, 1}, kFloorLayer);  // Its top is 38.7 degrees up.

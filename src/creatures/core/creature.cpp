@@ -77,6 +77,7 @@ void CreatureObject::Reset() {
     if (!platform::IsPlaying()) return RenewParts();
     Status().Reset();
     Behaviour().Reset();
+    Move().ResetSteering();
     EndPursuit();
     m_ActiveTarget = nullptr;
 }

@@ -24,7 +24,7 @@ public:
 
     /// Binds every part and takes the spawn or idle mode.
     void Init(VornWorldBehaviour* component) override;
-    /// In play, resets status and behaviour and drops the active target. Outside play, renews every part.
+    /// In play, resets status, behaviour and steering and drops the active target. Outside play, renews every part.
     void Reset() override;
 
     InteractionObject& Interaction() const;

@@ -22,6 +22,12 @@ void LocomotionDataObject::Init(VornWorldBehaviour* component) {
     ObstacleAvoidance().Init(component);
 }
 
+void LocomotionDataObject::ResetSteering() {
+    OverlapPrevention().Reset();
+    GroundAvoidance().Reset();
+    ObstacleAvoidance().Reset();
+}
+
 void LocomotionDataObject::Copy(const LocomotionDataObject* source) {
     if (!source || source == this) return;
     VornInfoDataObject::Copy(source);

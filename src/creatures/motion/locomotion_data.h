@@ -54,6 +54,8 @@ public:
     MoveDataObject DefaultMove;  ///< For rules whose move is of the kind DEFAULT.
 
     void Init(VornWorldBehaviour* component) override;
+    /// Drops the detours and the pose to fall back on, which are no good to a creature that starts anew elsewhere.
+    void ResetSteering();
     using VornOwnerObject::Copy;
     /// Leaves `IgnoreRootMotion`, `GravityInterpolator` and the owner.
     void Copy(const LocomotionDataObject* source);

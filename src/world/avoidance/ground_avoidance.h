@@ -20,6 +20,8 @@ public:
 
     using VornOwnerObject::Copy;
     void Copy(const GroundAvoidanceObject* source);
+    /// Gives up the detour.
+    void Reset() override { m_SlopePathPosition = Vec3::Zero(); }
 
     /// Gives the position to move to: a detour while one stands, else `position`. It probes along the creature's
     /// heading, wherever `position` lies. `offset` lifts the probes. `Enabled` is the caller's to test.

@@ -46,6 +46,11 @@ void ObstacleAvoidanceObject::Copy(const ObstacleAvoidanceObject* source) {
     UseFixDirection = source->UseFixDirection;
 }
 
+void ObstacleAvoidanceObject::Reset() {
+    m_ObstacleAvoidancePosition = Vec3::Zero();
+    m_FixDirection = PreferedDirectionType::UNDEFINED;
+}
+
 float ObstacleAvoidanceObject::AvoidanceMovePositionDistance() const {
     const Transform* owner = OwnerTransform();
     return owner ? PositionTools::GetOverGroundDistance(m_ObstacleAvoidancePosition, owner->Position()) : 0;
@@ -126,8 +131,7 @@ void ObstacleAvoidanceObject::Steer(const Survey& survey) {
 
     const Vec3 position = survey.Creature.Position();
     if (Distance(survey.Goal, position) < Distance(obstacle->Point, position)) {
-        m_ObstacleAvoidancePosition = Vec3::Zero();
-        m_FixDirection = PreferedDirectionType::UNDEFINED;
+        Reset();
         return;
     }
 

@@ -21,6 +21,8 @@ public:
     using VornOwnerObject::Copy;
     /// Leaves `UseOvercomeObstacles`, the start distances and the heights of the rays.
     void Copy(const ObstacleAvoidanceObject* source);
+    /// Gives up the avoidance point and the side that was kept.
+    void Reset() override;
 
     /// Gives the position to head for: the avoidance point while one stands, else `position`.
     /// `Enabled` is the caller's to test.

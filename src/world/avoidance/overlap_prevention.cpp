@@ -36,7 +36,7 @@ void OverlapPreventionObject::Describe(platform::Type<OverlapPreventionObject>& 
 
 void OverlapPreventionObject::Init(VornWorldBehaviour* component) {
     VornOwnerObject::Init(component);
-    m_LastTransformForward = Vec3::Zero();
+    Reset();
 }
 
 void OverlapPreventionObject::Copy(const OverlapPreventionObject* source) {

@@ -15,8 +15,9 @@ public:
     explicit OverlapPreventionObject(VornWorldBehaviour* component) : VornOwnerObject(component) {}
     explicit OverlapPreventionObject(const OverlapPreventionObject* source) { Copy(source); }
 
-    /// Also forgets the last pose.
+    // Both forget the last pose.
     void Init(VornWorldBehaviour* component) override;
+    void Reset() override { m_LastTransformForward = Vec3::Zero(); }
     using VornOwnerObject::Copy;
     void Copy(const OverlapPreventionObject* source);
 

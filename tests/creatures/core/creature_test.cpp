@@ -405,6 +405,19 @@ TEST_F(CreatureHubTest, EssentialsAreCopiedIntoTheSameHome) {
     EXPECT_EQ(home.Selectors().Priority, 7);
 }
 
+TEST_F(CreatureHubTest, ReusedBesideAWallItIsHeldWhereItNowStands) {
+    LoadWorld(Walker(R"("Move": {"OverlapPrevention": {"OverlapPreventionType": "SPHERE"}})") +
+              R"(, {"name": "Wall", "position": [40, 0, 1.5], "components": {"BoxCollider": {}}})");
+    RunFor(1);
+    SceneObject& zombie = Find("Zombie");
+    zombie.SetActive(false);
+    Place("Zombie", {40, 0, 0});
+    zombie.SetActive(true);
+    Step(3);
+    EXPECT_TRUE(Zombie().Creature().Move().IsStopped());
+    EXPECT_NEAR(PositionOf(zombie).x, 40, 0.1f);
+}
+
 TEST_F(CreatureHubTest, APauseKeepsTheVelocity) {
     LoadWorld(Walker());
     RunFor(1);
