@@ -114,11 +114,11 @@ void VornWorldPlayerController::UpdateStepCycle() {
     const bool rests = IsStandingStill() && (m_Input.x == 0 || m_Input.y == 0);
     m_StepTimer += platform::FixedStep();
     StepInterval = Interval.Evaluate(rests ? 0 : Speed());
-    if (StepInterval <= 0) {
-        if (m_AudioSource) m_AudioSource->Stop();
-    } else if (m_StepTimer > StepInterval) {
+    if (StepInterval > 0 && m_StepTimer > StepInterval) {
         m_StepTimer = 0;
         PlayFootstep();
+    } else if (StepInterval == 0 && m_AudioSource) {
+        m_AudioSource->Stop();
     }
 }
 
