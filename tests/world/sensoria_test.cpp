@@ -1,4 +1,4 @@
-#include "world/senses/sensoria.h"
+#include "world/entity/sensoria.h"
 
 #include "support/scene_test.h"
 

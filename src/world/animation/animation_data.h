@@ -21,14 +21,6 @@ public:
     AnimatorInterface(const AnimatorInterface&) = delete;
     AnimatorInterface& operator=(const AnimatorInterface&) = delete;
 
-    void Init();
-    void Copy(const AnimatorInterface& other);
-
-    ParameterList& Parameters() { return m_Parameters; }
-    const ParameterList& Parameters() const { return m_Parameters; }
-    void SetParameters(const ParameterList& parameters) { CopyParameters(parameters); }
-    void CopyParameters(const ParameterList& parameters) { CopyList(m_Parameters, &parameters); }
-
     std::string StateName;
     std::string Name;  ///< For display only.
     int Index = 0;
@@ -41,6 +33,14 @@ public:
     AnimatorControlType Type = AnimatorControlType::DIRECT;
     bool ApplyRootMotion = false;
 
+    void Init();
+    void Copy(const AnimatorInterface& other);
+
+    ParameterList& Parameters() { return m_Parameters; }
+    const ParameterList& Parameters() const { return m_Parameters; }
+    void SetParameters(const ParameterList& parameters) { CopyParameters(parameters); }
+    void CopyParameters(const ParameterList& parameters) { CopyList(m_Parameters, &parameters); }
+
 private:
     ParameterList m_Parameters;
 };
@@ -48,9 +48,6 @@ private:
 /// How to play a named state of a clip player.
 struct AnimationInterface {
     static void Describe(platform::Type<AnimationInterface>& type);
-
-    void Init();
-    void Copy(const AnimationInterface& other) { *this = other; }
 
     std::string Name;
     int Index = 0;
@@ -62,18 +59,21 @@ struct AnimationInterface {
     bool AutoSpeed = false;
     bool AutoTransitionDuration = false;
     float TransitionDuration = 0;  ///< Seconds.
+
+    void Init();
+    void Copy(const AnimationInterface& other) { *this = other; }
 };
 
 /// How to play a single clip on a clip player.
 struct AnimationClipInterface {
     static void Describe(platform::Type<AnimationClipInterface>& type);
 
-    void Init();
-    void Copy(const AnimationClipInterface& other) { *this = other; }
-
     std::shared_ptr<platform::AnimationClip> Clip;
     float TransitionDuration = 0;  ///< Seconds.
     bool AutoTransitionDuration = false;
+
+    void Init();
+    void Copy(const AnimationClipInterface& other) { *this = other; }
 };
 
 /// One animation to play. `InterfaceType` says which of the three descriptions counts.
@@ -83,6 +83,12 @@ public:
 
     AnimationDataObject() = default;
     explicit AnimationDataObject(const AnimationDataObject* source) { Copy(source); }
+
+    bool AllowInterfaceSelector = false;
+    AnimationInterfaceType InterfaceType = AnimationInterfaceType::NONE;
+    AnimatorInterface Animator;
+    AnimationInterface Animation;
+    AnimationClipInterface Clip;
 
     /// Sets working speeds and transitions; construction leaves them all 0.
     void Init();
@@ -97,12 +103,6 @@ public:
     /// Seconds.
     float GetAnimationLength() const;
     std::string GetAnimationName() const;
-
-    bool AllowInterfaceSelector = false;
-    AnimationInterfaceType InterfaceType = AnimationInterfaceType::NONE;
-    AnimatorInterface Animator;
-    AnimationInterface Animation;
-    AnimationClipInterface Clip;
 
 private:
     Lazy<AnimationEventsObject> m_Events;

@@ -20,6 +20,15 @@ public:
     explicit AnimationEventObject(const platform::AnimationEvent* event) { Copy(event); }
     explicit AnimationEventObject(const AnimationEventObject* source) { Copy(source); }
 
+    bool IsActive = false;  ///< Present in the clip's current list.
+    bool UseCustomFunction = false;
+    std::string MethodName;
+    AnimationEventParameterType ParameterType = AnimationEventParameterType::None;
+    std::string ParameterString;
+    int ParameterInteger = 0;
+    float ParameterFloat = 0;
+    float Time = 0;  ///< Seconds into the clip.
+
     // Neither takes the parameter's kind, which becomes `None`.
     void Copy(const platform::AnimationEvent* event);
     void Copy(const AnimationEventObject* source);
@@ -34,15 +43,6 @@ public:
     /// Whether the event is missing or differs. The answer is kept for `IsUpdateRequired`.
     bool UpdateRequired(const platform::AnimationEvent* event);
     bool IsUpdateRequired() const { return m_IsUpdateRequired; }
-
-    bool IsActive = false;  ///< Present in the clip's current list.
-    bool UseCustomFunction = false;
-    std::string MethodName;
-    AnimationEventParameterType ParameterType = AnimationEventParameterType::None;
-    std::string ParameterString;
-    int ParameterInteger = 0;
-    float ParameterFloat = 0;
-    float Time = 0;  ///< Seconds into the clip.
 
 private:
     void TakeValues(const platform::AnimationEvent& event);

@@ -15,18 +15,6 @@ public:
     AnimatorParameterObject() = default;
     explicit AnimatorParameterObject(const AnimatorParameterObject* source) { Copy(source); }
 
-    using VornDataObject::Copy;
-    /// The settings, not the state of a running trigger.
-    void Copy(const AnimatorParameterObject* source);
-
-    /// Of `Name` as it was when first asked.
-    int HashId() const;
-
-    // For triggers only. Each answers whether the trigger is to be set now.
-    bool Start();
-    bool Update();
-    bool End();
-
     bool UseDynamicValue = false;
     std::string Name;
     platform::AnimatorParameterType Type = platform::AnimatorParameterType::Float;
@@ -40,6 +28,18 @@ public:
     float TriggerIntervalMax = 0;
     float TriggerIntervalMaximum = 5;
     bool UseEnd = false;  ///< Applied when the animation stops. A trigger fires while it plays as well.
+
+    using VornDataObject::Copy;
+    /// The settings, not the state of a running trigger.
+    void Copy(const AnimatorParameterObject* source);
+
+    /// Of `Name` as it was when first asked.
+    int HashId() const;
+
+    // For triggers only. Each answers whether the trigger is to be set now.
+    bool Start();
+    bool Update();
+    bool End();
 
 private:
     bool IsTrigger() const { return Type == platform::AnimatorParameterType::Trigger; }

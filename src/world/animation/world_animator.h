@@ -16,11 +16,11 @@ class VornWorldAnimator : public VornWorldBehaviour {
 public:
     static void Describe(platform::Type<VornWorldAnimator>& type);
 
-    platform::Animator* AnimatorComponent() const;
-
     AxisInputData AxisInput;
     std::string Parameter;
     bool HandleColliders = true;  ///< The colliders on and below the object are switched with the parameter.
+
+    platform::Animator* AnimatorComponent() const;
 
 protected:
     void OnFrame() override;

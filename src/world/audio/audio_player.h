@@ -15,11 +15,11 @@ public:
     AudioDataObject() = default;
     explicit AudioDataObject(VornWorldBehaviour* component) : VornImpulsTimerObject(component) {}
 
-    using VornImpulsTimerObject::Copy;
-    void Copy(const AudioDataObject* source);
-
     bool Loop = false;
     bool Break = false;  ///< An impulse interrupts a sound that is still playing.
+
+    using VornImpulsTimerObject::Copy;
+    void Copy(const AudioDataObject* source);
 };
 
 /// The sound of a behaviour rule or of a ground surface.

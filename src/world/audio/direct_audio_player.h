@@ -15,11 +15,11 @@ public:
     explicit DirectAudioDataObject(const DirectAudioDataObject* source) { Copy(source); }
     DirectAudioDataObject(VornWorldBehaviour* component, const DirectAudioDataObject* source);
 
-    using VornOwnerObject::Copy;
-    void Copy(const DirectAudioDataObject* source);
-
     bool Loop = false;
     bool Break = false;  ///< Playing again interrupts a sound that is still playing.
+
+    using VornOwnerObject::Copy;
+    void Copy(const DirectAudioDataObject* source);
 };
 
 /// A direct sound that never chooses the same clip twice running.

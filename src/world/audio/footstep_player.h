@@ -16,12 +16,12 @@ public:
     FootstepAudioDataObject() = default;
     explicit FootstepAudioDataObject(const FootstepAudioDataObject* source) { Copy(source); }
 
+    /// Seconds between steps, by forward speed. Never null.
+    std::shared_ptr<platform::Curve> Interval = std::make_shared<platform::Curve>();
+
     using VornDataObject::Copy;
     /// The two then share one curve.
     void Copy(const FootstepAudioDataObject* source);
-
-    /// Seconds between steps, by forward speed. Never null.
-    std::shared_ptr<platform::Curve> Interval = std::make_shared<platform::Curve>();
 };
 
 /// The footsteps of a surface rule. The player makes its own choice of clip.

@@ -16,12 +16,6 @@ using SoundClips = std::vector<SoundClip>;
 /// The clips of a sound and how a source is to play them: what timed sounds, direct sounds and footsteps share.
 class SoundSettings {
 public:
-    SoundClips& Clips() { return m_Clips; }
-    const SoundClips& Clips() const { return m_Clips; }
-
-    /// Sets all but the clip and looping. The pitch is drawn anew, and follows the time scale.
-    void ApplyTo(platform::AudioSource& source) const;
-
     float Volume = 0.5f;
     float MinPitch = 1;
     float MaxPitch = 1.5f;
@@ -31,6 +25,12 @@ public:
     float DistanceMaximum = 7;
     platform::AudioRolloff RolloffMode = platform::AudioRolloff::Logarithmic;
     std::shared_ptr<platform::AudioMixerGroup> MixerGroup;  ///< Null leaves the source's own.
+
+    SoundClips& Clips() { return m_Clips; }
+    const SoundClips& Clips() const { return m_Clips; }
+
+    /// Sets all but the clip and looping. The pitch is drawn anew, and follows the time scale.
+    void ApplyTo(platform::AudioSource& source) const;
 
 protected:
     /// Defined in describe_sound.h.

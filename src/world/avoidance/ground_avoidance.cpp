@@ -15,7 +15,7 @@ constexpr float kSlipRayHeight = 1;
 constexpr float kProbeLiftPerMiss = 0.25f;
 constexpr float kDetourReachedShare = 0.25f;  ///< Of the scanning range.
 
-std::optional<platform::RayHit> GroundBelow(Vec3 origin, int mask) {
+std::optional<platform::RayHit> GroundBelow(Vec3 origin, platform::LayerMask mask) {
     return platform::Raycast(origin, Vec3::Down(), platform::kInfinity, mask, WorldManager::TriggerInteraction());
 }
 
@@ -41,7 +41,7 @@ void GroundAvoidanceObject::Copy(const GroundAvoidanceObject* source) {
     MaxSurfaceSlopeAngle = source->MaxSurfaceSlopeAngle;
 }
 
-Vec3 GroundAvoidanceObject::Scan(Transform* transform, Vec3 position, int ground_mask, int water_mask, float offset) {
+Vec3 GroundAvoidanceObject::Scan(Transform* transform, Vec3 position, platform::LayerMask ground_mask, platform::LayerMask water_mask, float offset) {
     if (!transform || ScanningRange == 0 || ScanningAngle <= 0 || !(UseSlopeLimits || AvoidWater)) return position;
     if (!Owner()) SetOwner(&transform->Object());
 

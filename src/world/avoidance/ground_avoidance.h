@@ -18,18 +18,6 @@ public:
     GroundAvoidanceObject() = default;
     explicit GroundAvoidanceObject(const GroundAvoidanceObject* source) { Copy(source); }
 
-    using VornOwnerObject::Copy;
-    void Copy(const GroundAvoidanceObject* source);
-    /// Gives up the detour.
-    void Reset() override { m_SlopePathPosition = Vec3::Zero(); }
-
-    /// Gives the position to move to: a detour while one stands, else `position`. It probes along the creature's
-    /// heading, wherever `position` lies. `offset` lifts the probes. `Enabled` is the caller's to test.
-    Vec3 Scan(Transform* transform, Vec3 position, int ground_mask, int water_mask, float offset);
-
-    /// The detour; zero for none.
-    Vec3 SlopePathPosition() const { return m_SlopePathPosition; }
-
     bool AvoidWater = false;
     bool UseSlopeLimits = false;  ///< Either this or `AvoidWater` switches on the whole scan, slopes included.
     bool UseSlipping = false;
@@ -39,12 +27,24 @@ public:
     float MaxPathSlopeAngle = 35;     ///< Degrees, of the line to a probed point; 0 is no limit.
     float MaxSurfaceSlopeAngle = 45;  ///< Degrees, of the ground itself; 0 is no limit.
 
+    using VornOwnerObject::Copy;
+    void Copy(const GroundAvoidanceObject* source);
+    /// Gives up the detour.
+    void Reset() override { m_SlopePathPosition = Vec3::Zero(); }
+
+    /// Gives the position to move to: a detour while one stands, else `position`. It probes along the creature's
+    /// heading, wherever `position` lies. `offset` lifts the probes. `Enabled` is the caller's to test.
+    Vec3 Scan(Transform* transform, Vec3 position, platform::LayerMask ground_mask, platform::LayerMask water_mask, float offset);
+
+    /// The detour; zero for none.
+    Vec3 SlopePathPosition() const { return m_SlopePathPosition; }
+
 private:
     /// What all probes of one scan have in common.
     struct Survey {
         Transform& Creature;
-        int GroundMask;
-        int WaterMask;
+        platform::LayerMask GroundMask;
+        platform::LayerMask WaterMask;
         float RayHeight;
     };
 

@@ -18,30 +18,6 @@ public:
     ObstacleAvoidanceObject() = default;
     explicit ObstacleAvoidanceObject(const ObstacleAvoidanceObject* source) { Copy(source); }
 
-    using VornOwnerObject::Copy;
-    /// Leaves `UseOvercomeObstacles`, the start distances and the heights of the rays.
-    void Copy(const ObstacleAvoidanceObject* source);
-    /// Gives up the avoidance point and the side that was kept.
-    void Reset() override;
-
-    /// Gives the position to head for: the avoidance point while one stands, else `position`.
-    /// `Enabled` is the caller's to test.
-    Vec3 Scan(Transform* transform, Vec3 position, int mask, float stopping_distance, float speed);
-
-    /// Zero for none.
-    Vec3 ObstacleAvoidancePosition() const { return m_ObstacleAvoidancePosition; }
-    Vec3 DesiredCrossOverPosition() const { return m_DesiredCrossOverPosition; }
-    Vec3 DesiredCrossBelowPosition() const { return m_DesiredCrossBelowPosition; }
-    bool CrossBelowPossible() const { return m_CrossBelowPossible; }
-    bool CrossOverPossible() const { return m_CrossOverPossible; }
-    bool OvercomeObstaclesPossible() const {
-        return UseOvercomeObstacles && (m_CrossBelowPossible || m_CrossOverPossible);
-    }
-    ObstacleAvoidanceActionType ActionType() const { return m_ActionType; }
-    /// Heights are ignored.
-    float AvoidanceMovePositionDistance() const;
-    bool AvoidanceMovePositionReached() const;
-
     bool UseOvercomeObstacles = false;
     bool UseCrossBelowSpeed = false;  ///< The start distance is the multiplier times the speed.
     float CrossBelowStartDistance = 1.2f;
@@ -59,12 +35,36 @@ public:
     float CheckDistanceMax = 50;
     bool UseFixDirection = true;  ///< Keeps to the side first taken for as long as it is free.
 
+    using VornOwnerObject::Copy;
+    /// Leaves `UseOvercomeObstacles`, the start distances and the heights of the rays.
+    void Copy(const ObstacleAvoidanceObject* source);
+    /// Gives up the avoidance point and the side that was kept.
+    void Reset() override;
+
+    /// Gives the position to head for: the avoidance point while one stands, else `position`.
+    /// `Enabled` is the caller's to test.
+    Vec3 Scan(Transform* transform, Vec3 position, platform::LayerMask mask, float stopping_distance, float speed);
+
+    /// Zero for none.
+    Vec3 ObstacleAvoidancePosition() const { return m_ObstacleAvoidancePosition; }
+    Vec3 DesiredCrossOverPosition() const { return m_DesiredCrossOverPosition; }
+    Vec3 DesiredCrossBelowPosition() const { return m_DesiredCrossBelowPosition; }
+    bool CrossBelowPossible() const { return m_CrossBelowPossible; }
+    bool CrossOverPossible() const { return m_CrossOverPossible; }
+    bool OvercomeObstaclesPossible() const {
+        return UseOvercomeObstacles && (m_CrossBelowPossible || m_CrossOverPossible);
+    }
+    ObstacleAvoidanceActionType ActionType() const { return m_ActionType; }
+    /// Heights are ignored.
+    float AvoidanceMovePositionDistance() const;
+    bool AvoidanceMovePositionReached() const;
+
 private:
     /// What all rays of one scan have in common.
     struct Survey {
         Transform& Creature;
         Vec3 Goal;
-        int Mask;
+        platform::LayerMask Mask;
         float Range;
         float Speed;
 

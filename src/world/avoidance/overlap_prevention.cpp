@@ -57,7 +57,7 @@ void OverlapPreventionObject::Copy(const OverlapPreventionObject* source) {
     AngularSpeedMaximum = source->AngularSpeedMaximum;
 }
 
-Vec3 OverlapPreventionObject::Update(Transform* transform, int mask, float speed, bool allow) {
+Vec3 OverlapPreventionObject::Update(Transform* transform, platform::LayerMask mask, float speed, bool allow) {
     if (!transform) return Vec3::Zero();
     if (m_LastTransformForward == Vec3::Zero()) RememberPose(*transform);
     m_IsStopped = false;
@@ -74,7 +74,7 @@ Vec3 OverlapPreventionObject::Update(Transform* transform, int mask, float speed
     return move.Position;
 }
 
-Vec3 OverlapPreventionObject::CheckPosition(Vec3 position, float range, int mask) {
+Vec3 OverlapPreventionObject::CheckPosition(Vec3 position, float range, platform::LayerMask mask) {
     for (const platform::Collider* other : platform::OverlapSphere(position, range, mask)) {
         Vec3 contact = other->ClosestPointOnBounds(position);
         if (contact == position) contact = SystemTools::ClosestPointOnSurface(other, position);
@@ -84,7 +84,7 @@ Vec3 OverlapPreventionObject::CheckPosition(Vec3 position, float range, int mask
     return position;
 }
 
-std::vector<platform::Collider*> OverlapPreventionObject::FindOverlaps(const Transform& transform, int mask) const {
+std::vector<platform::Collider*> OverlapPreventionObject::FindOverlaps(const Transform& transform, platform::LayerMask mask) const {
     const Vec3 center = transform.TransformPoint(Center);
     switch (OverlapPreventionType) {
         case OverlapType::SPHERE: return platform::OverlapSphere(center, Radius, mask);

@@ -15,21 +15,6 @@ public:
     explicit OverlapPreventionObject(VornWorldBehaviour* component) : VornOwnerObject(component) {}
     explicit OverlapPreventionObject(const OverlapPreventionObject* source) { Copy(source); }
 
-    // Both forget the last pose.
-    void Init(VornWorldBehaviour* component) override;
-    void Reset() override { m_LastTransformForward = Vec3::Zero(); }
-    using VornOwnerObject::Copy;
-    void Copy(const OverlapPreventionObject* source);
-
-    /// To be called after every move. Writes the transform and gives its position. `Enabled` is the caller's to test.
-    Vec3 Update(Transform* transform, int mask, float speed, bool allow);
-    /// Pushes a position clear of every collider within `range` of it.
-    static Vec3 CheckPosition(Vec3 position, float range, int mask);
-
-    /// The last update held the creature back or pushed it out.
-    bool IsStopped() const { return m_IsStopped; }
-    bool MoveRequired() const { return m_MoveRequired; }
-
     OverlapType OverlapPreventionType = OverlapType::NONE;
     bool UseAvoiding = false;  ///< A contact in front turns the creature aside instead of stopping it.
     Vec3 Size = Vec3::One();   ///< Of the box.
@@ -44,6 +29,21 @@ public:
     float AngularSpeed = 10;  ///< The share of the remaining turn that is made per second.
     float AngularSpeedMaximum = 50;
 
+    // Both forget the last pose.
+    void Init(VornWorldBehaviour* component) override;
+    void Reset() override { m_LastTransformForward = Vec3::Zero(); }
+    using VornOwnerObject::Copy;
+    void Copy(const OverlapPreventionObject* source);
+
+    /// To be called after every move. Writes the transform and gives its position. `Enabled` is the caller's to test.
+    Vec3 Update(Transform* transform, platform::LayerMask mask, float speed, bool allow);
+    /// Pushes a position clear of every collider within `range` of it.
+    static Vec3 CheckPosition(Vec3 position, float range, platform::LayerMask mask);
+
+    /// The last update held the creature back or pushed it out.
+    bool IsStopped() const { return m_IsStopped; }
+    bool MoveRequired() const { return m_MoveRequired; }
+
 private:
     /// The move that replaces the creature's own, as the contacts handled so far leave it.
     struct Correction {
@@ -53,7 +53,7 @@ private:
         float Turn = 0;  ///< Degrees away from the contact.
     };
 
-    std::vector<platform::Collider*> FindOverlaps(const Transform& transform, int mask) const;
+    std::vector<platform::Collider*> FindOverlaps(const Transform& transform, platform::LayerMask mask) const;
     void HandleContact(const Transform& transform, const platform::Collider& other, Correction& move);
     void Head(Correction& move, Vec3 direction, float speed_multiplier) const;
     void Halt(Correction& move, Vec3 position);

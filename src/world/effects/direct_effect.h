@@ -18,13 +18,13 @@ public:
     explicit DirectEffectDataObject(VornWorldBehaviour* component) : VornOwnerObject(component) {}
     explicit DirectEffectDataObject(const DirectEffectDataObject* source);
 
-    /// The instance that is kept for the next time: an attached one, or a free one without a lifetime.
-    SceneObject* AttachedEffect() const { return m_AttachedEffect; }
-    platform::ParticleSystem* AttachedParticleSystem() const;
-
     bool Attached = false;  ///< The instance becomes a child of the mount point.
     float Lifetime = 0;     ///< Seconds until a free instance is destroyed; 0 is never.
     float LifetimeMaximum = 60;
+
+    /// The instance that is kept for the next time: an attached one, or a free one without a lifetime.
+    SceneObject* AttachedEffect() const { return m_AttachedEffect; }
+    platform::ParticleSystem* AttachedParticleSystem() const;
 
 protected:
     Ref<SceneObject> m_AttachedEffect;

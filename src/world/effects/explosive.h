@@ -13,13 +13,13 @@ public:
     explicit ExplosiveDataObject(VornWorldBehaviour* component) : VornOwnerObject(component) {}
     explicit ExplosiveDataObject(const ExplosiveDataObject* source) : VornOwnerObject(source) { Copy(source); }
 
-    using VornOwnerObject::Copy;
-    /// Leaves `DetonateOnCountdown`.
-    void Copy(const ExplosiveDataObject* source);
-
     bool DetonateOnContact = true;
     bool DetonateOnCountdown = true;
     bool DetonateOnDestroyed = true;
+
+    using VornOwnerObject::Copy;
+    /// Leaves `DetonateOnCountdown`.
+    void Copy(const ExplosiveDataObject* source);
 };
 
 /// What the explosive component holds.

@@ -17,6 +17,10 @@ public:
     explicit FireObject(VornWorldBehaviour* component) : VornOwnerObject(component) {}
     explicit FireObject(const FireObject* source) { Copy(source); }
 
+    float IntensityMin = 1.5f;
+    float IntensityMax = 3;
+    Ref<platform::Light> FireLight;
+
     /// Without a light of its own it takes the first on or below the owner.
     void Init(VornWorldBehaviour* component) override;
     using VornOwnerObject::Copy;
@@ -25,10 +29,6 @@ public:
     bool IsActive() const;
     void SetIsActive(bool active);
     void Update();
-
-    float IntensityMin = 1.5f;
-    float IntensityMax = 3;
-    Ref<platform::Light> FireLight;
 };
 
 }  // namespace Vorn::World::inline Objects

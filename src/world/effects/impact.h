@@ -16,6 +16,18 @@ public:
     explicit ImpactBehaviourObject(VornWorldBehaviour* component) : VornOwnerObject(component) {}
     explicit ImpactBehaviourObject(const ImpactBehaviourObject* source) : VornOwnerObject(source) { Copy(source); }
 
+    bool UseIgnoreHits = false;
+    int HitCountMin = 0;
+    int HitCountMax = 0;  ///< Excluded.
+    int HitCountMaximum = 10;
+    bool UseAttachOnHit = false;
+    bool UseHideOnHit = false;
+    bool UseDestroyOnHit = false;
+    float DestroyingDelayMin = 2;  ///< Seconds.
+    float DestroyingDelayMax = 2;
+    float DestroyingDelayMaximum = 30;
+    bool UseDestroyOnDurabilityLimit = true;
+
     using VornOwnerObject::Copy;
     /// Leaves the layers, `UseIgnoreHits` and `UseDestroyOnDurabilityLimit`.
     void Copy(const ImpactBehaviourObject* source);
@@ -32,18 +44,6 @@ public:
     /// Counts a hit. Only the last of each cycle is accepted.
     bool RefusedByHitCounter();
 
-    bool UseIgnoreHits = false;
-    int HitCountMin = 0;
-    int HitCountMax = 0;  ///< Excluded.
-    int HitCountMaximum = 10;
-    bool UseAttachOnHit = false;
-    bool UseHideOnHit = false;
-    bool UseDestroyOnHit = false;
-    float DestroyingDelayMin = 2;  ///< Seconds.
-    float DestroyingDelayMax = 2;
-    float DestroyingDelayMaximum = 30;
-    bool UseDestroyOnDurabilityLimit = true;
-
 private:
     Lazy<LayerObject> m_ImpactLayer;
     int m_HitCounter = 0;
@@ -59,6 +59,17 @@ public:
     explicit ImpactDataObject(VornWorldBehaviour* component) { ImpactDataObject::Init(component); }
     explicit ImpactDataObject(const ImpactDataObject* source) { Copy(source); }
 
+    DamageTransferType ImpactType = DamageTransferType::Direct;
+    std::string DamageMethodName = "ApplyDamage";
+    float DamageMethodValue = 10;
+    float DamageMethodValueMaximum = 100;
+    DamageForceType ForceType = DamageForceType::None;
+    float ForceMin = 1000;
+    float ForceMax = 1000;
+    float ForceMaximum = 5000;
+    float ExplosionRadius = 5;
+    float ExplosionRadiusMaximum = 5000;
+
     void Init(VornWorldBehaviour* component) override;
     void Reset() override;
     using VornOwnerObject::Copy;
@@ -71,17 +82,6 @@ public:
     /// Takes the info fields only.
     void SetImpactEffect(const DirectEffectObject* effect) { ImpactEffect().Copy(effect); }
     void SetImpactBehaviour(const ImpactBehaviourObject* behaviour) { ImpactBehaviour().Copy(behaviour); }
-
-    DamageTransferType ImpactType = DamageTransferType::Direct;
-    std::string DamageMethodName = "ApplyDamage";
-    float DamageMethodValue = 10;
-    float DamageMethodValueMaximum = 100;
-    DamageForceType ForceType = DamageForceType::None;
-    float ForceMin = 1000;
-    float ForceMax = 1000;
-    float ForceMaximum = 5000;
-    float ExplosionRadius = 5;
-    float ExplosionRadiusMaximum = 5000;
 
 private:
     Lazy<DirectAudioPlayerObject> m_ImpactSound;

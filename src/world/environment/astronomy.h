@@ -25,6 +25,24 @@ public:
     explicit AstronomyDataObject(VornWorldBehaviour* component) { AstronomyDataObject::Init(component); }
     explicit AstronomyDataObject(const AstronomyDataObject* source) : VornOwnerObject(source) {}
 
+    Ref<platform::Light> SunLight;
+    Color SunLightDayColor = HSBColor(0.15f, 0.25f, 1, 1).ToColor();
+    Color SunLightNightColor = HSBColor(0.65f, 0.55f, 1, 1).ToColor();
+    Color SunLightSunriseColor = HSBColor(0.1f, 1, 1, 1).ToColor();
+    float Azimut = 0;  ///< Degrees by which the sun's daily turn is offset.
+    float Radius = 100;
+    float RadiusMax = 1000;
+    float SunLightIntensityMin = 0.25f;  ///< At midnight.
+    float SunLightIntensityMax = 1.5f;   ///< At noon.
+    float ZenitMin = 45;                 ///< At the turn of the year.
+    float ZenitMax = 75;                 ///< In mid-year.
+    float ZenitMaximum = 75;
+    bool UseRealTime = false;  ///< Overrides the day length.
+    int StartYear = Today().Year();
+    int StartMonth = Today().Month();
+    int StartDay = Today().Day();
+    float DayLengthInMinutesMaximum = 60;
+
     /// Sets the clock to the start date, at the current time of day.
     void Init(VornWorldBehaviour* component) override;
 
@@ -71,24 +89,6 @@ public:
     float Zenit() const;
     Quat Rotation() const;
     Color SunLightColor() const;
-
-    Ref<platform::Light> SunLight;
-    Color SunLightDayColor = HSBColor(0.15f, 0.25f, 1, 1).ToColor();
-    Color SunLightNightColor = HSBColor(0.65f, 0.55f, 1, 1).ToColor();
-    Color SunLightSunriseColor = HSBColor(0.1f, 1, 1, 1).ToColor();
-    float Azimut = 0;  ///< Degrees by which the sun's daily turn is offset.
-    float Radius = 100;
-    float RadiusMax = 1000;
-    float SunLightIntensityMin = 0.25f;  ///< At midnight.
-    float SunLightIntensityMax = 1.5f;   ///< At noon.
-    float ZenitMin = 45;                 ///< At the turn of the year.
-    float ZenitMax = 75;                 ///< In mid-year.
-    float ZenitMaximum = 75;
-    bool UseRealTime = false;  ///< Overrides the day length.
-    int StartYear = Today().Year();
-    int StartMonth = Today().Month();
-    int StartDay = Today().Day();
-    float DayLengthInMinutesMaximum = 60;
 
 protected:
     void Advance(std::int64_t seconds);

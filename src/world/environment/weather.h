@@ -16,11 +16,6 @@ public:
     explicit WeatherDataObject(VornWorldBehaviour* component) : VornOwnerObject(component) {}
     explicit WeatherDataObject(const WeatherDataObject* source) : VornOwnerObject(source) {}
 
-    float Temperature() const { return m_Temperature; }
-    /// The owner's clock; null unless the owner is a `VornEnvironment`.
-    AstronomyObject* Astronomy() const;
-    Color FogColor() const;
-
     bool UseTemperature = false;
     TemperatureScaleType TemperatureScale = TemperatureScaleType::CELSIUS;
     float MinTemperature = -25;
@@ -38,6 +33,11 @@ public:
     Color FogDayColor = HSBColor(0, 0, 1, 1).ToColor();
     Color FogNightColor = HSBColor(0.91f, 0.04f, 0.3f, 1).ToColor();
     Color FogSunriseColor = HSBColor(0.14f, 0.22f, 0.64f, 1).ToColor();
+
+    float Temperature() const { return m_Temperature; }
+    /// The owner's clock; null unless the owner is a `VornEnvironment`.
+    AstronomyObject* Astronomy() const;
+    Color FogColor() const;
 
 protected:
     // Without a clock: midnight of day 0, but as bright as noon.

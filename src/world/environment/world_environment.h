@@ -9,12 +9,6 @@ class VornWorldEnvironment : public VornWorldSingleton {
 public:
     static void Describe(platform::Type<VornWorldEnvironment>& type);
 
-    /// Null in a scene without one.
-    static VornWorldEnvironment* Instance() { return FindInstance<VornWorldEnvironment>(); }
-
-    /// Converts the three temperatures.
-    void UpdateTemperatureScale(TemperatureScaleType scale);
-
     float LightIntensity = 0;
     TemperatureScaleType TemperatureScale = TemperatureScaleType::CELSIUS;
     float Temperature = 0;
@@ -29,6 +23,12 @@ public:
     WeatherType WeatherForecast = WeatherType::UNDEFINED;
     float WindSpeed = 0;
     float WindDirection = 0;
+
+    /// Null in a scene without one.
+    static VornWorldEnvironment* Instance() { return FindInstance<VornWorldEnvironment>(); }
+
+    /// Converts the three temperatures.
+    void UpdateTemperatureScale(TemperatureScaleType scale);
 };
 
 }  // namespace Vorn::World

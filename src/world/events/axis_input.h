@@ -11,11 +11,11 @@ namespace Vorn::World::inline Objects {
 struct AxisInputData {
     static void Describe(platform::Type<AxisInputData>& type);
 
-    void Copy(const AxisInputData& other) { *this = other; }
-
     AxisInputType Type = AxisInputType::KeyOrMouseButton;
     std::string Name;
     int Value = 0;
+
+    void Copy(const AxisInputData& other) { *this = other; }
 };
 
 }  // namespace Vorn::World::inline Objects

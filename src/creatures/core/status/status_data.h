@@ -2,7 +2,7 @@
 
 #include "creatures/core/status/status_settings.h"
 #include "world/entity/entity_status.h"
-#include "world/senses/sensoria.h"
+#include "world/entity/sensoria.h"
 
 namespace Vorn::Creatures::inline Objects {
 

@@ -1,4 +1,4 @@
-#include "world/senses/sensoria.h"
+#include "world/entity/sensoria.h"
 
 #include "framework/tools/position_tools.h"
 #include "framework/tools/system_tools.h"
