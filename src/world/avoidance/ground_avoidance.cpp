@@ -41,7 +41,8 @@ void GroundAvoidanceObject::Copy(const GroundAvoidanceObject* source) {
     MaxSurfaceSlopeAngle = source->MaxSurfaceSlopeAngle;
 }
 
-Vec3 GroundAvoidanceObject::Scan(Transform* transform, Vec3 position, platform::LayerMask ground_mask, platform::LayerMask water_mask, float offset) {
+Vec3 GroundAvoidanceObject::Scan(Transform* transform, Vec3 position, platform::LayerMask ground_mask,
+                                 platform::LayerMask water_mask, float offset) {
     if (!transform || ScanningRange == 0 || ScanningAngle <= 0 || !(UseSlopeLimits || AvoidWater)) return position;
     if (!Owner()) SetOwner(&transform->Object());
 

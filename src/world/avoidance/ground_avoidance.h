@@ -34,7 +34,8 @@ public:
 
     /// Gives the position to move to: a detour while one stands, else `position`. It probes along the creature's
     /// heading, wherever `position` lies. `offset` lifts the probes. `Enabled` is the caller's to test.
-    Vec3 Scan(Transform* transform, Vec3 position, platform::LayerMask ground_mask, platform::LayerMask water_mask, float offset);
+    Vec3 Scan(Transform* transform, Vec3 position, platform::LayerMask ground_mask, platform::LayerMask water_mask,
+              float offset);
 
     /// The detour; zero for none.
     Vec3 SlopePathPosition() const { return m_SlopePathPosition; }

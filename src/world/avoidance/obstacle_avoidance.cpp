@@ -61,8 +61,8 @@ bool ObstacleAvoidanceObject::AvoidanceMovePositionReached() const {
            AvoidanceMovePositionDistance() <= m_StoppingDistance;
 }
 
-Vec3 ObstacleAvoidanceObject::Scan(Transform* transform, Vec3 position, platform::LayerMask mask, float stopping_distance,
-                                   float speed) {
+Vec3 ObstacleAvoidanceObject::Scan(Transform* transform, Vec3 position, platform::LayerMask mask,
+                                   float stopping_distance, float speed) {
     const bool is_blind = UseDynamicScanningRange ? speed == 0 : ScanningRange == 0;
     const bool is_crossing = platform::GameTime() - m_StartTime <= m_ExpectedActionTime;
     if (!transform || is_blind || is_crossing) return position;
