@@ -76,6 +76,17 @@ TEST_F(TownMissionTest, AZombieWalksRoundCoverStandsWhileHitAndIsClearedAwayWhen
     EXPECT_TRUE(RunUntil([&] { return !zombie; }));
 }
 
+TEST_F(TownMissionTest, AZombieKeepsStrikingThePlayerWhileASurvivorIsOutOfReach) {
+    Load(R"([ { "template": "scenery/ground", "scale": [40, 1, 40] },
+              { "template": "levels/register" },
+              { "name": "Bait", "tag": "Player", "components": { "rk_DamageHandler": { "MaxHealth": 100 } } },
+              { "name": "Bystander", "tag": "survivor", "position": [15, 0, 0] },
+              { "template": "levels/trio", "position": [0, 0, 4], "params": { "n": 1 },
+                "components": { "ZombieController": { "Zombies": ["./zombie_1"] } } } ])");
+    platform::SendEvent(&Find("Group1"), "start");
+    EXPECT_TRUE(RunUntil([&] { return Get<rk_DamageHandler>("Bait").CurrentHealth <= 100 - 6 * 4; }, 20));
+}
+
 TEST_F(TownMissionTest, TheMissionIsLostWithTheSurvivor) {
     Begin(4);
     TiltStick({0, -1});

@@ -156,8 +156,8 @@ bool BundleDownloads::Advance(const BundleOperation& operation) {
         ShowDownloadError(error->second);
         return true;
     }
-    if (!std::ranges::all_of(needs, [&](const std::string& bundle) { return ReferenceCount(bundle) > 0; }))
-        return false;
+    const auto is_loaded = [this](const std::string& bundle) { return m_LoadedLevelBundles.contains(bundle); };
+    if (!std::ranges::all_of(needs, is_loaded)) return false;
     if (operation.Scene.empty()) return true;
 
     auto& scenes = platform::Engine::State<platform::Scenes>();

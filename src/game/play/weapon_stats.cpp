@@ -76,6 +76,12 @@ WeaponStats* WeaponStats::Find() { return platform::FindComponentOn<WeaponStats>
 
 bool WeaponStats::IsTryOut() { return platform::Engine::State<platform::Scenes>().ActiveName() == kWeaponTryOutScene; }
 
+std::optional<std::string_view> WeaponStats::TryOutWeapon() {
+    const int day = platform::PlainStore().GetInt(profile::kDayOfMonth);
+    if (day < 0) return std::nullopt;
+    return weapon_try_list[day % kTryOutCount];
+}
+
 int WeaponStats::WeaponIndex(std::string_view weapon_id) { return IndexOfId(WeaponNames, weapon_id); }
 
 int WeaponStats::ItemIndex(std::string_view item_id) { return IndexOfId(ItemNames, item_id); }

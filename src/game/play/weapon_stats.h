@@ -36,6 +36,8 @@ public:
     /// Null in a scene without one.
     static WeaponStats* Find();
     static bool IsTryOut();
+    /// The id of the day's try-out; nothing when the stored day is negative.
+    static std::optional<std::string_view> TryOutWeapon();
 
     // -1 for an id that the tables lack.
     static int WeaponIndex(std::string_view weapon_id);

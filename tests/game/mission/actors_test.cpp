@@ -157,6 +157,15 @@ TEST_F(ActorsTest, OneBlowHitsThePlayerAndTheSurvivorWhoseDeathPaysOnlyFromABlas
     EXPECT_FALSE(Find("survivor_bar1").IsActive());
 }
 
+TEST_F(ActorsTest, TheSurvivorShootsAndEscapesOnCue) {
+    Begin({Figure("survivor", "survivor", 5)});
+    Get<DamageHandler_Survivor>("survivor").SurvivorShoot();
+    EXPECT_TRUE(Find("survivor/flash").IsActive());
+    EXPECT_FALSE(Patrols("survivor"));
+    platform::SendEvent(&Find("survivor"), "escape");
+    EXPECT_TRUE(Patrols("survivor"));
+}
+
 TEST_F(ActorsTest, HandlersManageWithoutAnythingAroundThem) {
     auto& zombie = Make<DamageHandler_Zombie>();
     auto& survivor = Make<DamageHandler_Survivor>();
@@ -265,8 +274,9 @@ protected:
 
 TEST_F(BottlesTest, EachScoresAndIsGoneWithItsPiecesTwoSecondsLater) {
     Begin({Bottle(0), Bottle(1), Bottle(2)}, "level_challenge");
+    Find("challenge_score").SetActive(true);
     for (const char* name : {"bottle0", "bottle1", "bottle2"}) Shoot(name, {0, 0.2f, 0});
-    EXPECT_EQ(Scores().challenge_normal_score, 3);
+    EXPECT_EQ(TextOf("txt_score"), "SCORE : 3");
 
     RunFor(1.8f);
     ASSERT_EQ(Heaps().size(), 1u);
@@ -293,7 +303,10 @@ TEST_F(BottlesTest, PiecesThatStayAreFrozenAndKeepTheirColliders) {
     auto& bottle = Get<BreakableObject>("bottle0");
     bottle.waitForDestroy = bottle.waitForRemoveCollider = 0;
     bottle.waitForRemoveRigid = 0.5f;
-    bottle.triggerBreak();
+    bottle.OnPointerDown();
+    EXPECT_THAT(Heaps(), IsEmpty());
+    bottle.mouseClickDestroy = true;
+    bottle.OnPointerDown();
     RunFor(1.1f);
     EXPECT_EQ(platform::FindObject("bottle0"), nullptr);
     EXPECT_TRUE(Get<platform::RigidBody>("neck").IsKinematic);

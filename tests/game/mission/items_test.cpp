@@ -88,6 +88,29 @@ TEST_F(ItemsTest, AGrenadeIsThrownAlongTheViewAndTheGunComesBack) {
     EXPECT_EQ(Wielded(), "1Pistol");
 }
 
+TEST_F(ItemsTest, NoKeyUsesAnItemDuringThePauseOrAfterTheEnd) {
+    Equip({"1Pistol", "0", "i_ammobox", "0"});
+    Begin();
+    Hold("Attack");
+    Step(2);
+    Tap(KeyCode::Escape);
+    Step();
+    Tap(KeyCode::Alpha1);
+    RunFor(2);
+    EXPECT_EQ(platform::TimeScale(), 0);
+    EXPECT_EQ(Ammunition(), "6/300");
+
+    Release("Attack");
+    Tap(KeyCode::Escape);
+    Step();
+    EXPECT_EQ(platform::TimeScale(), 1);
+    EndMission("level_failed");
+    Step();
+    for (const KeyCode key : {KeyCode::Alpha1, KeyCode::Escape}) Tap(key);
+    EXPECT_EQ(Saved(kAmmoBoxId), 2);
+    EXPECT_FALSE(Find("pause_panel").IsActive());
+}
+
 TEST_F(ItemsTest, AThrowSurvivesAnotherItemButNotASwitchOfWeapon) {
     Equip({"1Pistol", "0", "i_grenade", "i_epicbullet"});
     Begin();
@@ -264,6 +287,18 @@ TEST_F(BlastTest, CoverReachAndSeveralCollidersDecideTheDamage) {
         EXPECT_EQ(HealthOf("long"), 5) << "neither hurt nor healed";
         EXPECT_LT(Get<platform::RigidBody>("crate").Velocity().z, -1);
     }
+}
+
+TEST_F(BlastTest, WaitsForTheEndOfAPause) {
+    Load(
+        R"({ "name": "crate", "position": [0, 0, 5], "components": { "BoxCollider": {}, "RigidBody": { "UseGravity": false } } })");
+    platform::SetTimeScale(0);
+    Make<rk_Explosion>();
+    Step(2);
+    platform::SetTimeScale(1);
+    Step(4);
+    // Two thirds of a force of 1000, for one step of 0.02 s.
+    EXPECT_NEAR(Get<platform::RigidBody>("crate").Velocity().z, 13.33f, 0.1f);
 }
 
 TEST_F(BlastTest, AGrenadeBlamesItsThrowerAndADudWithoutABodyLiesStill) {

@@ -84,6 +84,24 @@ TEST_F(StagingTest, CutSceneMovesEndWithTheirOwnObject) {
         EXPECT_EQ(mover.AngleDir(Vec3::Forward(), {side, 0, 1}, Vec3::Up()), side);
 }
 
+TEST_F(StagingTest, ACutSceneLooksOneDampedStepFromTheOriginAndATouchdownJoltsTheView) {
+    Begin({R"({ "name": "director", "components": { "moveplayer": {}, "Helicopter_Shaker": {} } })"});
+    const Vec3 rest = Eyes().GetTransform().LocalPosition();
+    Get<Helicopter_Shaker>("director").ground_shake();
+    Step(3);
+    EXPECT_GT(Eyes().GetTransform().LocalPosition().x, rest.x + 0.05f);
+    RunFor(3);
+
+    auto& director = Get<moveplayer>("director");
+    director.SetCinematic(false);
+    EXPECT_FALSE(Eyes().iscinematic);
+    // From rest, a sixtieth of a second covers 0.57 % of the way.
+    director.SmoothLookAt({1000, 0, 0});
+    Step();
+    const Vec3 to_step = Vec3(5.7f, 0, 0) - Eyes().GetTransform().Position();
+    EXPECT_TRUE(IsNear(Eyes().Forward(), to_step.Normalized(), 0.02f));
+}
+
 TEST_F(StagingTest, PropsSpinFlickerAndMark) {
     Load(R"([ { "name": "fan", "components": { "Rotator": { "rightSpeed": 0, "upSpeed": 90 } } },
               { "name": "lamp", "components": { "Light": { "Color": "#ffffff" }, "LightFlicker": { "intensity": 0.5 } } },

@@ -251,6 +251,14 @@ TEST_F(MenuMissionTest, EachMissionIsPlayedInItsScene) {
     EXPECT_EQ(LevelBundleManager::ReferenceCount("scene_market"), 3);
 }
 
+TEST_F(MenuMissionTest, AShortLoadoutStartsItsMissionWithoutTheEvent) {
+    CheckedStore().SetStringArray("EquippedWeapons", {"1Pistol"});
+    ChooseMission(1);
+    Play();
+    EXPECT_THAT(m_LoadedScenes, ElementsAre("level1"));
+    EXPECT_THAT(SentEvents(), testing::IsEmpty());
+}
+
 TEST_F(MenuMissionTest, ABundleIsDownloadedOnceAndThenComesFromTheCache) {
     Restart(TemporaryFolder());
     StartRun();

@@ -309,6 +309,14 @@ TEST_F(MenuShopTest, TheRewardDialogsShowAndPayNothing) {
     EXPECT_EQ(Held("Gem"), 10);
 }
 
+TEST_F(MenuShopTest, APreviewComesBackAfterARewardOnlyInAWindowThatShowsOne) {
+    for (const auto& [tab, comes_back] : {std::pair("tab_home", false), {"tab_play", false}, {"tab_items", true}}) {
+        Click(tab);
+        Helper().Activate3dWeaponObjectAfterReward(&Find("AllWeapons/8Ak47"));
+        EXPECT_EQ(IsShown("AllWeapons/8Ak47"), comes_back) << tab;
+    }
+}
+
 TEST_F(MenuShopTest, TheSettingsAreStoredAsTheyAreChanged) {
     const std::string first_name = CheckedStore().GetString("player_name");
     Click("tab_settings");

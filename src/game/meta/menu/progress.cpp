@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/meta/menu/menu_scene.h"
 #include "game/play/weapon_stats.h"
 #include "platform/services/checked_settings.h"
 #include "platform/services/notifications.h"
@@ -16,6 +17,15 @@ int SelectedMission() { return std::min(CheckedStore().GetInt(profile::kCurrentM
 std::optional<profile::Loadout> UsableLoadout() {
     if (CheckedStore().GetStringArray(profile::kEquippedWeapons).empty()) return std::nullopt;
     return profile::VerifiedLoadout();
+}
+
+profile::Loadout LoadoutFor(std::string_view scene) {
+    if (scene != kChallengeScene && scene != kWeaponTryOutScene) return profile::ReadLoadout();
+    profile::Loadout loadout;
+    loadout.fill(std::string(profile::kEmptySlot));
+    loadout.front() =
+        scene == kChallengeScene ? profile::kFirstWeapon : WeaponStats::TryOutWeapon().value_or(profile::kEmptySlot);
+    return loadout;
 }
 
 std::string OwnedCountText(std::string_view item_id) { return "X " + std::to_string(CheckedStore().GetInt(item_id)); }

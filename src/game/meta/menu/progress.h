@@ -15,6 +15,8 @@ int SelectedMission();
 
 /// Nothing when the stored loadout has no entries or fails its check.
 std::optional<profile::Loadout> UsableLoadout();
+/// What the player carries in that scene: the stored loadout, except that each daily challenge brings one weapon.
+profile::Loadout LoadoutFor(std::string_view scene);
 inline bool IsEmptySlot(std::string_view id) { return id == profile::kEmptySlot; }
 
 /// "X 3".

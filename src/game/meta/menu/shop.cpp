@@ -55,7 +55,7 @@ void HideBuyButtons(MenuObject buttons) {
 }
 
 bool IsCrate(std::string_view item_id) {
-    return item_id == "i_bronzebox" || item_id == "i_silverbox" || item_id == "i_goldbox";
+    return item_id == kBronzeCrateId || item_id == kSilverCrateId || item_id == kGoldCrateId;
 }
 
 }  // namespace menu

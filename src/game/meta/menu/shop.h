@@ -30,8 +30,12 @@ struct Price {
 
 void HideBuyButtons(MenuObject buttons);
 
-bool IsCrate(std::string_view item_id);
+inline constexpr std::string_view kBronzeCrateId = "i_bronzebox";
+inline constexpr std::string_view kSilverCrateId = "i_silverbox";
+inline constexpr std::string_view kGoldCrateId = "i_goldbox";
 inline constexpr std::string_view kEnergyDrinkId = "i_energydrink";
 inline constexpr std::string_view kCannedFishId = "i_cannedfish";
+
+bool IsCrate(std::string_view item_id);
 
 }  // namespace menu

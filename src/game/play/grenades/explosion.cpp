@@ -33,6 +33,7 @@ void rk_Explosion::OnCreate() {
 }
 
 void rk_Explosion::OnFrame() {
+    if (platform::TimeScale() == 0) return;  // The push is divided by it.
     if (!m_HaveExploded) return Explode();
     const auto* audio = Object().GetComponent<platform::AudioSource>();
     if (!audio || !audio->IsPlaying()) rk_Utility::Destroy(&Object());
@@ -52,12 +53,17 @@ void rk_Explosion::Explode() {
 void rk_Explosion::Hit(platform::Collider& collider) {
     // A large collider can reach into the blast from a transform that lies outside it.
     const Vec3 position = collider.GetTransform().Position();
-    const float closeness = std::max(1 - Distance(GetTransform().Position(), position) / Radius, 0.0f);
+    const float distance = Distance(GetTransform().Position(), position);
+    const float closeness = distance < Radius ? 1 - distance / Radius : 0;
     const Target target{collider, collider.Object().Root(), position, closeness};
 
     AddVeskCameraShake(target);
     if (TargetInCover(target)) return;
-    collider.Object().GetComponent<platform::RigidBody>() ? AddRigidbodyForce(target) : AddVeskForce(target);
+    if (collider.Object().GetComponent<platform::RigidBody>()) {
+        AddRigidbodyForce(target);
+    } else {
+        AddVeskForce(target);
+    }
     TryDamage(target);
 }
 

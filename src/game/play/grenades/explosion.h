@@ -6,8 +6,8 @@
 #include "game/play/kit/core/audio_utility.h"
 #include "game/play/kit/damage/damage_info.h"
 
-/// A blast. In its first frame it shakes, pushes and damages everything within its radius, less with distance; it is
-/// gone when its sound has ended.
+/// A blast. In its first unpaused frame it shakes, pushes and damages everything within its radius, less with
+/// distance; it is gone when its sound has ended.
 class rk_Explosion : public platform::Component {
 public:
     static void Describe(platform::Type<rk_Explosion>& type);

@@ -1,7 +1,6 @@
 #include "game/play/items/add_weapons.h"
 
-#include "game/meta/menu/menu_scene.h"
-#include "game/meta/profile.h"
+#include "game/meta/menu/progress.h"
 #include "game/play/kit/core/time_utility.h"
 #include "game/play/kit/events/player_event_handler.h"
 #include "game/play/kit/inventory/inventory.h"
@@ -10,26 +9,10 @@
 #include "game/play/weapon_stats.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/scenes.h"
-#include "platform/services/stored_settings.h"
 
 namespace {
 
 constexpr float kLongestRightTurn = 270;
-
-profile::Loadout LoadoutOfOnly(std::string_view weapon_id) {
-    const std::string empty(profile::kEmptySlot);
-    return {std::string(weapon_id), empty, empty, empty};
-}
-
-/// The two daily challenges bring their own.
-profile::Loadout LoadoutInPlay() {
-    if (platform::Engine::State<platform::Scenes>().ActiveName() == menu::kChallengeScene) {
-        return LoadoutOfOnly(profile::kFirstWeapon);
-    }
-    if (!WeaponStats::IsTryOut()) return profile::ReadLoadout();
-    const int day = platform::PlainStore().GetInt(profile::kDayOfMonth);
-    return LoadoutOfOnly(day < 0 ? profile::kEmptySlot : WeaponStats::weapon_try_list[day % WeaponStats::kTryOutCount]);
-}
 
 }  // namespace
 
@@ -54,7 +37,7 @@ void AddWeapons::OnCreate() {
 
 void AddWeapons::OnStart() {
     if (!m_player || !m_Inventory) return;
-    const profile::Loadout loadout = LoadoutInPlay();
+    const profile::Loadout loadout = menu::LoadoutFor(platform::Engine::State<platform::Scenes>().ActiveName());
     for (const std::string& id : loadout) GiveToInventory(id);
     for (const std::string_view unit_name : {"bullet", "machinegun bullet"}) {
         SetReserve(unit_name, WeaponStats::IsTryOut() ? kTryOutSpareRounds : kSpareRounds);
@@ -64,7 +47,8 @@ void AddWeapons::OnStart() {
 
 void AddWeapons::OnFrame() {
     if (rk_TimeUtility::Paused()) return;
-    isslowmotion ? SlowDown() : SpeedUp();
+    if (isslowmotion) return SlowDown();
+    SpeedUp();
 }
 
 void AddWeapons::PauseGame() { rk_TimeUtility::SetPaused(true); }
@@ -83,8 +67,9 @@ void AddWeapons::GiveToInventory(const std::string& id) {
 
 void AddWeapons::SetReserve(std::string_view unit_name, int count) {
     for (const auto& bank : m_Inventory->UnitBankInstances()) {
-        if (bank->UnitType && bank->UnitType->DisplayName == unit_name)
+        if (bank->UnitType && bank->UnitType->DisplayName == unit_name) {
             m_Inventory->SetItemCount(bank->UnitType, count);
+        }
     }
 }
 

@@ -39,13 +39,15 @@ void RichTextTyper::OnFrame() {
     if (_timer < _timeInSeconds) return;
     _timer = 0;
     TypeNextCharacter();
-    if (_charCount == _textCharacter.size() && Object().Name() == "txt_dialog")
+    if (_charCount == _textCharacter.size() && Object().Name() == "txt_dialog") {
         platform::SendEvent(&Object(), "fadeout");
+    }
 }
 
 void RichTextTyper::TypeNextCharacter() {
     const std::size_t first = _charCount++;
     while (_charCount < _textCharacter.size() && ContinuesCodePoint(_textCharacter[_charCount])) ++_charCount;
-    if (auto* label = Object().GetComponent<platform::Label>())
+    if (auto* label = Object().GetComponent<platform::Label>()) {
         label->Text.append(_textCharacter, first, _charCount - first);
+    }
 }

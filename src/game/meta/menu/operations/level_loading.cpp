@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "game/meta/level_bundle_manager.h"
 #include "game/meta/menu/menu_helper.h"
 #include "game/meta/menu/menu_scene.h"
@@ -7,6 +5,7 @@
 #include "game/play/names.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/analytics.h"
+#include "platform/services/checked_settings.h"
 #include "platform/services/web.h"
 
 namespace {
@@ -73,8 +72,9 @@ void MenuHelper::Restart_Level_Challenge() {
 
 void MenuHelper::Analytics_SendLevelData(std::string_view level_name) {
     if (level_name == menu::kChallengeScene || level_name == kWeaponTryOutScene) return;
-    const auto [weapon1, weapon2, item1, item2] = profile::ReadLoadout();
-    if (menu::IsEmptySlot(weapon1)) return;
+    const profile::Loadout loadout = profile::ReadLoadout();
+    if (platform::CheckedStore().GetStringArray(profile::kEquippedWeapons).size() < loadout.size()) return;
+    const auto& [weapon1, weapon2, item1, item2] = loadout;
     platform::Engine::State<platform::Analytics>().Send(
         "level_load", {{"level_no", menu::SelectedMission()},
                        {"weapon1", weapon1},

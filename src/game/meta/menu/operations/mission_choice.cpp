@@ -5,6 +5,7 @@
 #include "game/meta/menu/menu_helper.h"
 #include "game/meta/menu/menu_scene.h"
 #include "game/meta/menu/progress.h"
+#include "game/meta/score_calculator.h"
 #include "game/play/weapon_stats.h"
 #include "platform/math/date_time.h"
 #include "platform/math/format.h"
@@ -53,7 +54,7 @@ void ShowPistolChallengeStatus(MenuObject panel) {
 void ShowWeaponTryOutStatus(MenuObject panel) {
     const bool is_used_up = WasPlayedToday(profile::kDailyWeaponTryLastPlayTime);
     panel["btn_play_mission"].Show(!is_used_up);
-    panel["txt_reward_value"].SetText("2250");
+    panel["txt_reward_value"].SetNumber(ScoreCalculator::kTryOutReward);
     panel["txt_reward_value/gold"].Show();
     panel["txt_mission"].SetText(is_used_up ? "You already played today, come tomorrow for new weapon try!"
                                             : "Join Daily Weapon Try Challenge, Use different weapons everyday!");
@@ -138,15 +139,10 @@ void MenuHelper::CheckDailyChallengeStatus(std::string_view challenge) {
 void MenuHelper::SetPlayMenuWeaponUpgradeStatus(std::string_view level_kind) {
     const WeaponStats* stats = WeaponStats::Find();
     const bool is_try_out = level_kind == kWeaponTryOutScene;
-    const int day = platform::PlainStore().GetInt(profile::kDayOfMonth);
-    if (!stats || (is_try_out && day < 0)) return;
+    if (!stats || (is_try_out && !WeaponStats::TryOutWeapon())) return;
 
     const MenuObject panel = MenuObject::Named("mission_definitions")["difficulty_stats"];
-    profile::Loadout loadout = profile::ReadLoadout();
-    if (is_try_out || level_kind == menu::kChallengeScene) {
-        loadout[0] = is_try_out ? WeaponStats::weapon_try_list[day % WeaponStats::kTryOutCount] : profile::kFirstWeapon;
-        loadout[1] = profile::kEmptySlot;
-    }
+    const profile::Loadout loadout = menu::LoadoutFor(level_kind);
     if (is_try_out) panel["txt_only_weapon"].SetText("TODAY's WEAPON : " + stats->GetWeaponShortName(loadout[0]));
 
     for (const int slot : {0, 1}) {

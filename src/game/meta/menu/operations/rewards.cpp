@@ -6,6 +6,7 @@
 #include "game/meta/menu/menu_scene.h"
 #include "game/meta/menu/progress.h"
 #include "game/meta/menu/shop.h"
+#include "game/play/names.h"
 #include "platform/machines/state_machine.h"
 #include "platform/services/checked_settings.h"
 
@@ -30,16 +31,16 @@ struct LootKind {
 constexpr LootKind kLootKinds[] = {
     {profile::kGem, {2, " Gems", "gems"}},
     {profile::kGold, {500, " Gold", "coin"}},
-    {"i_grenade", {1, " Grenade", "item_grenade"}},
-    {"i_firstaidkit", {1, " First Aid Kit", "item_firstaidkit"}},
-    {"i_ammobox", {1, " Ammo Box", "item_ammobox"}},
-    {"i_adrenalin", {1, " Adrenalin", "item_adrenalin"}},
-    {"i_epicbullet", {1, " Epic Bullet", "item_epicbullet"}},
-    {"i_energydrink", {1, " Energy Drink", "item_energydrink"}},
-    {"i_cannedfish", {1, " Canned Fish", "item_cannedfish"}},
-    {"i_bronzebox", {1, " Bronze Crate", "item_bronzebox"}},
-    {"i_silverbox", {1, " Silver Crate", "item_silverbox"}},
-    {"i_goldbox", {1, " Gold Crate", "item_goldbox"}},
+    {kGrenadeId, {1, " Grenade", "item_grenade"}},
+    {kFirstAidKitId, {1, " First Aid Kit", "item_firstaidkit"}},
+    {kAmmoBoxId, {1, " Ammo Box", "item_ammobox"}},
+    {kAdrenalineId, {1, " Adrenalin", "item_adrenalin"}},
+    {kEpicBulletId, {1, " Epic Bullet", "item_epicbullet"}},
+    {menu::kEnergyDrinkId, {1, " Energy Drink", "item_energydrink"}},
+    {menu::kCannedFishId, {1, " Canned Fish", "item_cannedfish"}},
+    {menu::kBronzeCrateId, {1, " Bronze Crate", "item_bronzebox"}},
+    {menu::kSilverCrateId, {1, " Silver Crate", "item_silverbox"}},
+    {menu::kGoldCrateId, {1, " Gold Crate", "item_goldbox"}},
 };
 constexpr int kGemLoot = 0;
 constexpr int kFirstConsumableLoot = 2;
@@ -80,9 +81,9 @@ struct CrateLoot {
 };
 
 constexpr CrateLoot kCrateLoot[] = {
-    {"i_bronzebox", {2, 12, 2, 1}, {2, 14, 2, 1}, 1, {2, 1, 11, 2, 1, 0}},
-    {"i_silverbox", {2, 10, 4, 2}, {1, 10, 2, 1}, 2, {3, 2, 13, 4, 2, 1}},
-    {"i_goldbox", {3, 12, 6, 3}, {3, 12, 3, 2}, 2, {3, 2, 10, 6, 3, 2}},
+    {menu::kBronzeCrateId, {2, 12, 2, 1}, {2, 14, 2, 1}, 1, {2, 1, 11, 2, 1, 0}},
+    {menu::kSilverCrateId, {2, 10, 4, 2}, {1, 10, 2, 1}, 2, {3, 2, 13, 4, 2, 1}},
+    {menu::kGoldCrateId, {3, 12, 6, 3}, {3, 12, 3, 2}, 2, {3, 2, 10, 6, 3, 2}},
 };
 
 int RollLootDie(int sides) { return Rng().Range(1, sides + 1); }
