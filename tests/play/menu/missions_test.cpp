@@ -143,6 +143,9 @@ TEST_F(MenuMissionTest, ThePistolChallengeIsFreeOnceADay) {
     for (const auto& [now, fee] : games) {
         ChooseChallenge("btn_daily_pistol", now);
         EXPECT_EQ(TextOf("txt_reward_value"), fee ? "2 " : "FREE");
+        if (fee) {
+            EXPECT_THAT(SpriteOf("txt_reward_value/gold"), testing::HasSubstr("coin"));
+        }
         EXPECT_EQ(IsShown("txt_reward_value/gold"), fee > 0);
         Play();
         EXPECT_EQ(SceneName(), "level_challenge");
