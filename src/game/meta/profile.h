@@ -44,9 +44,12 @@ inline constexpr std::string_view kScope = "Scope";
 inline constexpr std::string_view kClip = "Clip";
 inline constexpr std::array kUpgradeKinds = {kDamage, kGrip, kBody, kMuzzle, kScope, kClip};
 
-// Ints of the plain store. The rewards keep their own entries there as well.
+// The plain store: three ints, and two dates.
 inline constexpr std::string_view kEnergyNotificationId = "energy_notif_id";
 inline constexpr std::string_view kDayOfMonth = "dayofmonth";
+inline constexpr std::string_view kLastDailyReward = "DailyLastReward";  ///< Its day in the cycle, from 1.
+inline constexpr std::string_view kLastDailyRewardTime = "DailyLastRewardTime";
+inline constexpr std::string_view kEnergyRefillTime = "TimedRewardsTime";  ///< When the running hour began.
 
 inline constexpr std::string_view kEmptySlot = "0";
 inline constexpr std::string_view kFirstWeapon = "1Pistol";

@@ -172,6 +172,15 @@ TEST_F(LeaderboardTest, TodaysTableListsEveryoneAndScrollsToThePlayer) {
     EXPECT_NEAR(Get<platform::ScrollView>("scroll_scores").Position(), 1 - 10.3f / 20, 1e-3);
 }
 
+TEST_F(LeaderboardTest, EveryRowOfThePlayerIsMarked) {
+    PlainStore().SetString(platform::Analytics::kUserIdKey, "me");
+    AnswerEverythingWith(R"([{ "player_id": "me" }, { "player_id": "rival" }, { "player_id": "me" }])");
+    Open("btn_scores");
+    std::vector<std::string> patterns;
+    for (const auto& entry : Get<Leaderboards>("Leaderboards/Today").entries) patterns.push_back(entry->Name());
+    EXPECT_THAT(patterns, ElementsAre("own_score_row(Clone)", "score_row(Clone)", "own_score_row(Clone)"));
+}
+
 TEST_F(LeaderboardTest, AWinnerIsPaidOnce) {
     ComeBackAsRow(1);
     EXPECT_EQ(TextOf("txt_you_are_winner"), "congratulations!you are winner!");

@@ -40,8 +40,7 @@ std::vector<std::string> ScoreColumn(const platform::Json& rows, std::string_vie
 void ScrollToScoreRow(std::size_t row, std::size_t count) {
     auto* view = menu::Dialog("Scores_Dialog")["Dialog/scroll_scores"].Component<platform::ScrollView>();
     if (!view) return;
-    const bool stays_at_top = row == 0 || row >= count;
-    view->SetPosition(stays_at_top ? 1 : 1 - (static_cast<float>(row) + kOwnRowScrollLead) / static_cast<float>(count));
+    view->SetPosition(row == 0 ? 1 : 1 - (static_cast<float>(row) + kOwnRowScrollLead) / static_cast<float>(count));
 }
 
 std::string NoPrizeText(const std::string& claim_time_or_rank) {
@@ -115,10 +114,12 @@ void Leaderboards::GetLeaderboard(bool is_last_winner_leaderboard) {
     ClearRows();
     if (!leaderboardGrid) return;
     const std::size_t count = names.size();
-    const std::size_t own_row = OwnRow();
+    std::size_t own_row = 0;
     leaderboardGrid->Size.y = kScoreRowHeight * static_cast<float>(count);
     for (std::size_t row = 0; row < count; ++row) {
-        const SceneObject* pattern = row == own_row ? myscoreprefab : leaderboardEntryPrefab;
+        const bool is_own = row < fbids.size() && fbids[row] == score_server::PlayerId();
+        if (is_own) own_row = row;
+        const SceneObject* pattern = is_own ? myscoreprefab : leaderboardEntryPrefab;
         if (!pattern) continue;
         const bool is_ranked_by_server = is_last_winner_leaderboard && row >= kPrizePlaces;
         AddRow(*pattern, row, is_ranked_by_server ? ElementOrBlank(claim_times, row) : std::to_string(row + 1));
@@ -145,13 +146,11 @@ void Leaderboards::AddRow(const SceneObject& pattern, std::size_t row, std::stri
     entry->Userid = ElementOrBlank(fbids, row);
 }
 
-std::size_t Leaderboards::OwnRow() const { return std::ranges::find(fbids, score_server::PlayerId()) - fbids.begin(); }
-
 void Leaderboards::CheckWinner(bool is_back_check) {
     const MenuObject dialog = menu::Dialog("Winners_Dialog");
     const MenuObject claim_button = dialog["Dialog/btn_get_reward"];
     const MenuObject verdict = dialog["Dialog/txt_you_are_winner"];
-    const std::size_t row = OwnRow();
+    const std::size_t row = std::ranges::find(fbids, score_server::PlayerId()) - fbids.begin();
     if (!is_back_check && row > 0) {
         claim_button.Hide();
         verdict.Hide();

@@ -73,6 +73,4 @@ private:
 
     void ClearRows();
     void AddRow(const SceneObject& pattern, std::size_t row, std::string rank);
-    /// The count of rows when the player has none.
-    std::size_t OwnRow() const;
 };

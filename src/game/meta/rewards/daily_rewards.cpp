@@ -19,9 +19,6 @@ using platform::TimeSpan;
 
 namespace {
 
-constexpr std::string_view kLastDailyRewardKey = "DailyLastReward";
-constexpr std::string_view kLastDailyRewardTimeKey = "DailyLastRewardTime";
-
 constexpr int kDailyReminderIdBase = 15000;
 constexpr int kDailyReminderCount = 6;
 constexpr int kDailyReminderInterval = 86401;  ///< Seconds.
@@ -56,7 +53,7 @@ bool PayAndShow(const DailyPayment& payment) {
     if (!profile::Add(payment.Key, payment.Amount)) return false;
     MenuHelper* helper = MenuHelper::Find();
     const bool is_currency = payment.Key == profile::kGold || payment.Key == profile::kGem;
-    if (helper && is_currency && !menu::IsSceneLoaded(menu::kChallengeScene)) helper->SetCoins();
+    if (helper && is_currency) helper->SetCoins();
     menu::ShowReward(payment.Shown, 1, payment.ShownMultiplier);
     return true;
 }
@@ -103,7 +100,7 @@ platform::Routine DailyRewardsModified::ReadClockAndCheck() {
 }
 
 void DailyRewardsModified::CheckRewards() {
-    const std::optional<DateTime> claimed = StoredTime(kLastDailyRewardTimeKey);
+    const std::optional<DateTime> claimed = StoredTime(profile::kLastDailyRewardTime);
     lastRewardTime = claimed.value_or(DateTime());
     lastReward = StoredDay();
     availableReward = 0;
@@ -113,14 +110,20 @@ void DailyRewardsModified::CheckRewards() {
     }
     if (claimed && !HasDayPassed()) return;
 
-    if (!claimed || lastReward == CycleLength()) lastReward = 0;
-    availableReward = lastReward + 1;
-    platform::Log("Player can claim prize " + std::to_string(availableReward));
+    if (!claimed) {
+        availableReward = 1;
+    } else if (lastReward == CycleLength()) {
+        availableReward = 1;
+        lastReward = 0;
+    } else {
+        availableReward = lastReward + 1;
+        platform::Log("Player can claim prize " + std::to_string(availableReward));
+    }
     DailyRewardsDialog().Show();
 }
 
 int DailyRewardsModified::StoredDay() const {
-    const int day = PlainStore().GetInt(kLastDailyRewardKey);
+    const int day = PlainStore().GetInt(profile::kLastDailyReward);
     return day >= 0 && day <= CycleLength() ? day : 0;
 }
 
@@ -145,8 +148,8 @@ void DailyRewardsModified::ClaimPrize() {
 void DailyRewardsModified::RecordClaim(int day) {
     onClaimPrize()(day);
     platform::Log("Reward [" + GetReward(day) + "] Claimed!");
-    PlainStore().SetInt(kLastDailyRewardKey, day);
-    StoreTime(kLastDailyRewardTimeKey, WithoutSeconds(now));
+    PlainStore().SetInt(profile::kLastDailyReward, day);
+    StoreTime(profile::kLastDailyRewardTime, WithoutSeconds(now));
     platform::Engine::State<platform::Analytics>().Send("daily_reward", {{"reward_no", day}});
     DailyRewardNotifications();
 }
@@ -170,7 +173,7 @@ void DailyRewardsModified::setClaimButtonStatus() {
 
 void DailyRewardsModified::ShowWaitForNextReward() {
     DailyRewardHighlight(StoredDay()).Show();
-    const std::optional<DateTime> claimed = StoredTime(kLastDailyRewardTimeKey);
+    const std::optional<DateTime> claimed = StoredTime(profile::kLastDailyRewardTime);
     auto* countdown = MenuObject(claim_time_label).Component<CountDownTimer>();
     if (!isInitialized || !claimed || !countdown) return;
     const TimeSpan elapsed = now - *claimed;
@@ -182,6 +185,6 @@ std::string DailyRewardsModified::GetReward(int day) const {
 }
 
 void DailyRewardsModified::Reset() {
-    PlainStore().Delete(kLastDailyRewardKey);
-    PlainStore().Delete(kLastDailyRewardTimeKey);
+    PlainStore().Delete(profile::kLastDailyReward);
+    PlainStore().Delete(profile::kLastDailyRewardTime);
 }

@@ -15,8 +15,6 @@ using platform::TimeSpan;
 
 namespace {
 
-constexpr std::string_view kRefillTimeKey = "TimedRewardsTime";
-
 struct EnergyRefillEvents {
     Event<> CanClaim;
     Event<int> ClaimPrize;
@@ -42,7 +40,7 @@ platform::Routine EnergyRewards::ReadClockAndCatchUp() {
 }
 
 void EnergyRewards::CatchUp() {
-    const std::optional<DateTime> stored = StoredTime(kRefillTimeKey);
+    const std::optional<DateTime> stored = StoredTime(profile::kEnergyRefillTime);
     if (!stored) return CountFrom(now);
     lastRewardTime = *stored;
     const TimeSpan elapsed = now - lastRewardTime;
@@ -78,13 +76,13 @@ void EnergyRewards::ClaimReward(int rewardIdx) {
 }
 
 void EnergyRewards::CountFrom(DateTime time) {
-    StoreTime(kRefillTimeKey, time);
+    StoreTime(profile::kEnergyRefillTime, time);
     lastRewardTime = time;
     timer = Interval() - (now - time);
 }
 
 void EnergyRewards::Reset() {
-    platform::PlainStore().Delete(kRefillTimeKey);
+    platform::PlainStore().Delete(profile::kEnergyRefillTime);
     timer = TimeSpan();
     MakeDue();
 }
@@ -129,8 +127,8 @@ void EnergyReward::OnClaimPrizeTimedRewards(int index) {
     const std::optional<int> energy = profile::VerifiedInt(profile::kEnergy);
     if (!energy) return;
     if (*energy < menu::kFullEnergy) {
-        const int refilled = *energy + std::clamp(index, 1, menu::kFullEnergy);
-        CheckedStore().SetInt(profile::kEnergy, std::min(refilled, menu::kFullEnergy));
+        const double refilled = static_cast<double>(*energy) + std::max(index, 1);
+        CheckedStore().SetInt(profile::kEnergy, std::min(platform::TruncateToInt(refilled), menu::kFullEnergy));
     }
     MenuObject::Named("bar_energy").SetBar(CheckedStore().GetInt(profile::kEnergy));
 }
