@@ -205,6 +205,15 @@ TEST_F(WeaponTryOutTest, TheDaysWeaponIsLentWithItsUpgradesAndAWinPaysOnceADay) 
     EXPECT_FALSE(FindObject("btn_play_mission"));
 }
 
+TEST_F(WeaponTryOutTest, EquippedItemsAreOfferedExceptForGrenades) {
+    profile::WriteLoadout({"1Pistol", "0", "i_grenade", "i_ammobox"});
+    for (const char* item : {"i_grenade", "i_ammobox"}) CheckedStore().SetInt(item, 1);
+    ASSERT_NO_FATAL_FAILURE(EnterWeaponTryOut());
+    EXPECT_FALSE(FindObject("Button-Item1"));
+    Click("Button-Item2");
+    EXPECT_EQ(CheckedStore().GetInt("i_ammobox"), 0);
+}
+
 TEST_F(WeaponTryOutTest, ADeathPaysTooAndIsNoLostMission) {
     const int gold = Saved(profile::kGold);
     ASSERT_NO_FATAL_FAILURE(EnterWeaponTryOut());
