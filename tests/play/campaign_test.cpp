@@ -62,7 +62,7 @@ private:
 
     void Win(int mission) {
         const auto [difficulty, reward] = WeaponStats::Mission_Difficulty_Reward[mission - 1];
-        EXPECT_GE(MenuHelper::Find()->CalculateWeaponcurrentPower(ReadLoadout()[0], "mission"), difficulty);
+        EXPECT_GE(MenuHelper::Find()->CalculateWeaponcurrentPower(ReadLoadout()[0], "normal"), difficulty);
         const int gold = Saved(kGold);
 
         ASSERT_NO_FATAL_FAILURE(EnterMission());

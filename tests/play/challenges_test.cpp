@@ -33,8 +33,6 @@ class DailyChallengeTest : public ScriptedPlayer {
 protected:
     void SetUp() override { StartGame(); }
 
-    static int Saved(std::string_view key) { return CheckedStore().GetInt(key); }
-
     void GiveUp() {
         Click("btn_pause");
         Click("btn_give_up");
@@ -211,7 +209,7 @@ TEST_F(WeaponTryOutTest, EquippedItemsAreOfferedExceptForGrenades) {
     ASSERT_NO_FATAL_FAILURE(EnterWeaponTryOut());
     EXPECT_FALSE(FindObject("Button-Item1"));
     Click("Button-Item2");
-    EXPECT_EQ(CheckedStore().GetInt("i_ammobox"), 0);
+    EXPECT_EQ(Saved("i_ammobox"), 0);
 }
 
 TEST_F(WeaponTryOutTest, ADeathPaysTooAndIsNoLostMission) {

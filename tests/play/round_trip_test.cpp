@@ -26,8 +26,6 @@ class RoundTripTest : public ScriptedPlayer {
 protected:
     void SetUp() override { StartGame(); }
 
-    static int Saved(std::string_view key) { return CheckedStore().GetInt(key); }
-
     /// As if the missions before it had been won.
     void Unlock(int mission) {
         CheckedStore().SetInt(profile::kLastMission, mission);

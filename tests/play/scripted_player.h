@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/checked_settings.h"
 #include "support/interface_test.h"
 
 class rk_FPPlayerEventHandler;
@@ -47,6 +48,7 @@ protected:
     /// Nothing happens unless the loadout holds the item and one is left.
     void UseItem(std::string_view item);
 
+    static int Saved(std::string_view key) { return platform::CheckedStore().GetInt(key); }
     const std::string& SceneName() const;
     bool AwaitScene(std::string_view name);
     rk_FPPlayerEventHandler& Player() const;

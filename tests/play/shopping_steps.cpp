@@ -40,8 +40,6 @@ void ShoppingSteps::StockUp(const std::string& item, int count, int slot) {
     EXPECT_EQ(profile::EquippedItem(slot), item);
 }
 
-int ShoppingSteps::Saved(std::string_view key) { return platform::CheckedStore().GetInt(key); }
-
 void ShoppingSteps::Choose(std::string_view tab, const std::string& id) {
     CloseDialogs();
     Click(tab);

@@ -13,8 +13,6 @@ protected:
     /// Buys until that many are owned, and puts them into item slot 1 or 2.
     void StockUp(const std::string& item, int count, int slot);
 
-    static int Saved(std::string_view key);
-
 private:
     void Choose(std::string_view tab, const std::string& id);
     void Pay(int price, std::initializer_list<std::string_view> buttons);

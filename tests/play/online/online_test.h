@@ -20,7 +20,6 @@ class OnlineTest : public RewardSteps {
 protected:
     void SetUp() override { StartGame(); }
 
-    static int Saved(std::string_view key) { return platform::CheckedStore().GetInt(key); }
     static bool IsShown(std::string_view path) { return platform::FindObject(path) != nullptr; }
     static std::string OwnId() { return platform::Engine::State<platform::Analytics>().UserId(); }
     static platform::GameServer& Server() { return platform::Engine::State<platform::GameServer>(); }

@@ -3,6 +3,7 @@
 #include "game/meta/count_down_timer.h"
 #include "game/meta/menu/menu_helper.h"
 #include "game/meta/menu/menu_scene.h"
+#include "game/meta/menu/shop.h"
 #include "game/meta/profile.h"
 #include "game/meta/rewards/stored_time.h"
 #include "game/play/names.h"
@@ -32,8 +33,8 @@ struct DailyPayment {
 
 constexpr DailyPayment kDailyPayments[] = {
     {profile::kGold, 1500, ShownReward::Gold, 1500}, {profile::kGold, 2000, ShownReward::Gold, 2000},
-    {profile::kGem, 10, ShownReward::GemPairs, 5},   {"i_firstaidkit", 1, ShownReward::FirstAidKit, 1},
-    {profile::kGold, 2500, ShownReward::Gold, 2500}, {"i_bronzebox", 1, ShownReward::BronzeCrate, 1},
+    {profile::kGem, 10, ShownReward::GemPairs, 5},   {kFirstAidKitId, 1, ShownReward::FirstAidKit, 1},
+    {profile::kGold, 2500, ShownReward::Gold, 2500}, {menu::kBronzeCrateId, 1, ShownReward::BronzeCrate, 1},
     {kGrenadeId, 2, ShownReward::Grenade, 2},
 };
 constexpr int kLastRewardDay = std::ssize(kDailyPayments);
