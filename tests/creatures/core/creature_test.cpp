@@ -2,10 +2,13 @@
 #include "creatures/behaviour/influences.h"
 #include "creatures/behaviour/interaction/interaction.h"
 #include "creatures/behaviour/modes/behaviour.h"
+#include "creatures/behaviour/modes/behaviour_rule.h"
 #include "creatures/core/core_fixture.h"
 #include "creatures/core/essentials.h"
 #include "creatures/motion/move_object.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/rigid_body.h"
+#include "world/audio/audio_player.h"
 
 namespace Vorn::Creatures {
 namespace {
@@ -243,6 +246,23 @@ TEST_F(CreatureHubTest, TriggeredEventsGoToItselfForARuleAndToTheTargetForATarge
     trigger_both(0);
     EXPECT_EQ(Zombie().StatusDamageInPercent(), 5);
     EXPECT_EQ(player.Durability(), 70);
+}
+
+TEST_F(CreatureHubTest, ARulesSoundIsPlayedOnRequest) {
+    LoadWorld(Walker(R"("Behaviour": {"BehaviourModes": {"0": {"Rules": [{
+        "Move": {"Enabled": true}, "Audio": {"Enabled": true}}]}}})"));
+    Find("Zombie").SendMessage("TriggerBehaviourRuleAudio");  // It has no rule yet.
+    Step(3);
+    BehaviourObject& behaviour = Zombie().Creature().Behaviour();
+    ASSERT_EQ(Zombie().BehaviourModeKey(), "WALK");
+    behaviour.ActiveBehaviourModeRule()->Audio().AddClip(platform::AudioClip::Silence("groan", 1));
+    const auto is_heard = [&] {
+        const platform::AudioSource* source = behaviour.BehaviourAudioPlayer().Source();
+        return source && source->IsPlaying();
+    };
+    EXPECT_FALSE(RunUntil(is_heard, 0.2f));
+    Find("Zombie").SendMessage("TriggerBehaviourRuleAudio");
+    EXPECT_TRUE(RunUntil(is_heard, 0.2f));
 }
 
 TEST_F(CreatureHubTest, InteractorsAreDetectedForEnabledGroupsOfCreaturesAndPlayers) {

@@ -234,9 +234,36 @@ TEST_F(CreatureSelectionTest, ThePointerNeverRevivesADeadCreature) {
     }
 }
 
+TEST_F(CreatureSelectionTest, ACreatureThatADamageHandlerKillsWhileFrozenStaysOff) {
+    const auto& select = LoadSelectable("");
+    Hover(true, 1);
+    ASSERT_TRUE(select.IsSelected());
+    Find("Zombie").SendMessage("Die");
+    Hover(false, 0.1f);
+    EXPECT_FALSE(select.IsSelected());
+    EXPECT_FALSE(Zombie().IsEnabled());
+}
+
+TEST_F(CreatureSelectionTest, ACreatureWornOutBeforeOrDuringItsSelectionIsRemovedAndEndsIt) {
+    for (const bool is_frozen_first : {true, false}) {
+        auto& select = LoadSelectable(R"("SelectType": "CLICK", "TimeScale": 0.5, "SelectionEffect": "@axe")");
+        const SceneObject& zombie = select.Object();
+        if (is_frozen_first) select.Select();
+        Zombie().ApplyDamage(100);
+        select.ChangeSelection(!is_frozen_first);
+        EXPECT_TRUE(Zombie().IsDestroyed());
+
+        EXPECT_TRUE(RunUntil([&] { return !zombie.IsActive(); }));
+        EXPECT_EQ(VornCreatureObjectSelect::SelectedObject::SelectOject(), nullptr);
+        EXPECT_EQ(platform::TimeScale(), 1);
+        EXPECT_TRUE(zombie.Children().empty());
+    }
+}
+
 TEST_F(CreatureSelectionTest, ClicksToggleAndADestroyedSelectionGivesTheTimeBack) {
     const auto& select = LoadSelectable(
-        R"("SelectType": "CLICK", "TimeScale": 0.5, "VisibilityType": "SHADER", "SelectionShader": "Unlit")");
+        R"("SelectType": "CLICK", "TimeScale": 0.5, "VisibilityType": "SHADER", "SelectionShader": "Unlit",
+           "SelectionEffect": "@axe")");
     for (const bool selected : {true, false, true}) {
         platform::GetInput().MoveMouseTo(platform::ScreenSize() / 2);
         platform::GetInput().Press(platform::KeyCode::MouseLeft);

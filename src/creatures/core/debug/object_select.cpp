@@ -17,7 +17,7 @@ void VornCreatureObjectSelect::Describe(platform::Type<VornCreatureObjectSelect>
     type.Fields(FIELD(SelectType), FIELD(VisibilityType), FIELD(SelectionColor), FIELD(SelectionMaterial),
                 FIELD(SelectionShader), FIELD(SelectionEffect), FIELD(FreezeCreature), FIELD(TimeScale),
                 FIELD(SelectDelay));
-    type.Methods(METHOD(Select), METHOD(Deselect), METHOD(ChangeSelection));
+    type.Methods(METHOD(Select), METHOD(Deselect), METHOD(ChangeSelection), METHOD(Die));
     type.Properties(GETTER(IsSelected));
 }
 
@@ -32,6 +32,12 @@ void VornCreatureObjectSelect::OnFrame() {
     if (!m_IsHovered) return;
     m_SelectTimer += platform::FrameTime();
     if (SelectType == ObjectSelectType::OVER && m_SelectTimer > SelectDelay) Select();
+}
+
+// A parked object is never left or clicked again, and would hold the selection and the time scale for good.
+void VornCreatureObjectSelect::OnDisable() {
+    m_IsHovered = false;
+    Deselect();
 }
 
 void VornCreatureObjectSelect::OnDestroy() {
@@ -100,9 +106,9 @@ std::shared_ptr<platform::Material> VornCreatureObjectSelect::SelectionLookOf(
 }
 
 void VornCreatureObjectSelect::Freeze() {
-    // One that is switched off already may be dead, and thawing would bring it back to life.
+    // Thawing brings a creature back to life, and one that is switched off already may be dead too.
     auto* control = Object().GetComponent<VornCreatureControl>();
-    if (!control || !control->IsEnabled()) return;
+    if (!control || !control->IsEnabled() || control->IsDestroyed()) return;
     m_FrozenCreature = control;
     control->Creature().Behaviour().BehaviourAnimation().Break();
     control->SetEnabled(false);
@@ -111,7 +117,10 @@ void VornCreatureObjectSelect::Freeze() {
 void VornCreatureObjectSelect::Thaw() {
     VornCreatureControl* control = std::exchange(m_FrozenCreature, nullptr);
     if (!control) return;
+    // One that took its death blow meanwhile has to run again to fall and be removed, but enabling heals it.
+    const bool is_dead = control->IsDestroyed();
     control->SetEnabled(true);
+    if (is_dead) return control->Status().Kill();
     control->Creature().Behaviour().BehaviourAnimation().Play();
 }
 

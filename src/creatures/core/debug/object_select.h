@@ -48,6 +48,8 @@ public:
     /// Does nothing unless this object is selected.
     void Deselect();
     void ChangeSelection(bool selected) { selected ? Select() : Deselect(); }
+    /// The message of a damage handler that has killed the object. A frozen creature then stays switched off.
+    void Die() { m_FrozenCreature = nullptr; }
 
     void OnPointerEnter() override { m_IsHovered = true; }
     void OnPointerExit() override;
@@ -56,7 +58,7 @@ public:
 protected:
     void OnStart() override;
     void OnFrame() override;
-    void OnDisable() override { m_IsHovered = false; }
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
