@@ -2,8 +2,17 @@
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
 #include <deque>
 
+#include "app/wiring.h"
+#include "creatures/behaviour/targets/target.h"
+#include "creatures/core/components/creature_control.h"
+#include "game/play/actors/damage_handler_zombie.h"
+#include "platform/scene/data/content.h"
+#include "support/allocations.h"
+#include "support/folders.h"
+#include "support/memory.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation.h"
@@ -13,6 +22,8 @@
 #include "support/yard.h"
 
 namespace {
+
+using Vorn::Creatures::VornCreatureControl;
 
 constexpr float kRayHeight = 0.5f;
 
@@ -104,17 +115,61 @@ class Chaser : public platform::Component {
     Ref<platform::NavAgent> m_Agent;
 };
 
+/// The shipped zombies in the yard, awake and after a player whom their blows cannot hurt.
+class ZombieHorde {
+public:
+    ZombieHorde() {
+        app::RegisterAllTypes(m_Engine.Types());
+        platform::Clone(Template("levels/register"));
+        yard::Build();
+        m_Player = &platform::CreateObject("Player");
+        m_Player->SetTag("Player");
+        RunFrame();  // Bakes the navigation mesh.
+    }
+
+    void Wake(int count) {
+        for (const Vec3 place : yard::StartingPlaces(count)) {
+            SceneObject& zombie = platform::Clone(Template("figures/zombie"), place, Quat());
+            zombie.SetName("zombie");  // As in a mission. With the mark of a clone, each would found a group.
+            zombie.SetActive(true);
+            SetPatrolling(zombie, true);
+            zombie.GetComponent<DamageHandler_Zombie>()->is_started_moving = true;
+        }
+    }
+
+    void RunFrame() {
+        m_Player->GetTransform().SetPosition(yard::QuarryAt(platform::FrameCount()));
+        m_Engine.Step(yard::kFrame);
+    }
+
+    int CountChasers() const {
+        const auto is_chasing = [&](const VornCreatureControl* zombie) {
+            const auto* target = zombie->Creature().ActiveTarget();
+            return target && target->TargetGameObject() == m_Player && zombie->Object().GetComponent<platform::NavAgent>()->HasPath();
+        };
+        return static_cast<int>(std::ranges::count_if(platform::FindComponents<VornCreatureControl>(), is_chasing));
+    }
+
+private:
+    static SceneObject& Template(std::string_view name) { return platform::Engine::State<platform::Content>().GetTemplate(name); }
+
+    platform::Engine m_Engine{{ShippedContentFolder(), "", 1, {}}};
+    Ref<SceneObject> m_Player;
+};
+
 template <class RunFrame>
 void MeasureChase(benchmark::State& state, RunFrame run_frame) {
     for (int frame = 0; frame < yard::kWarmUpFrames; ++frame) run_frame();
+    const std::size_t before = Allocations::SoFar().Count;
     for (auto _ : state) run_frame();
+    state.counters["allocations"] = {static_cast<double>(Allocations::SoFar().Count - before), benchmark::Counter::kAvgIterations};
 }
 
 void HordeSizes(benchmark::internal::Benchmark* horde) {
     horde->Arg(100)->Arg(300)->Arg(1000)->Iterations(yard::kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 }
 
-/// What `HordeAgents` is measured against.
+/// What `HordeAgents` and `Horde` are measured against.
 void HordeFloor(benchmark::State& state) {
     BareHorde horde(static_cast<int>(state.range(0)));
     MeasureChase(state, [&] { horde.RunFrame(); });
@@ -132,5 +187,16 @@ void HordeAgents(benchmark::State& state) {
     MeasureChase(state, [&] { engine.Step(yard::kFrame); });
 }
 BENCHMARK(HordeAgents)->Apply(HordeSizes);
+
+void Horde(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    ZombieHorde horde;
+    const std::size_t bytes_before = HeapBytesInUse();
+    horde.Wake(count);
+    MeasureChase(state, [&] { horde.RunFrame(); });
+    state.counters["bytes_per_creature"] = static_cast<double>(HeapBytesInUse() - bytes_before) / count;
+    state.counters["chasing"] = horde.CountChasers();
+}
+BENCHMARK(Horde)->Apply(HordeSizes);
 
 }  // namespace

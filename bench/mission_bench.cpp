@@ -8,6 +8,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/services/checked_settings.h"
 #include "support/folders.h"
+#include "support/frame_times.h"
 
 namespace {
 
@@ -50,10 +51,14 @@ void MissionFrame(benchmark::State& state) {
     for (const char* group : {"Group2", "Group4"}) platform::SendEvent(platform::FindObject(group), "start");
     mission.Run(240);
     auto& player = *platform::FindComponent<rk_FPPlayerEventHandler>();
+    FrameTimes frames;
     for (auto _ : state) {
         player.Health.Set(100);
+        const double start = ThreadSeconds();
         mission.Run(1);
+        frames.Add(ThreadSeconds() - start);
     }
+    state.counters["p99_ms"] = frames.Percentile(0.99) * 1000;
     state.counters["zombies"] = static_cast<double>(platform::FindComponents<DamageHandler_Zombie>().size());
 }
 BENCHMARK(MissionFrame)->Iterations(3600)->Unit(benchmark::kMicrosecond);

@@ -31,6 +31,9 @@ add_test_program(server_tests SHARDS 1 FOLDERS tests/server ON server PkgConfig:
 add_dependencies(play_tests level_bundles)
 
 find_sources(bench_sources bench)
-add_executable(gravewatch-bench ${bench_sources})
+find_sources(player_sources tests/play)
+list(FILTER player_sources EXCLUDE REGEX "(_test|/main)\\.cpp$")
+add_executable(gravewatch-bench ${bench_sources} ${player_sources})
+add_dependencies(gravewatch-bench level_bundles)
 target_link_libraries(gravewatch-bench PRIVATE test_support app PkgConfig::Benchmark PkgConfig::Bullet Recast)
 target_include_directories(gravewatch-bench PRIVATE bench)

@@ -28,12 +28,8 @@ std::optional<platform::RayHit> LocomotionObject::CastDown(Vec3 origin) const {
 }
 
 std::optional<platform::RayHit> LocomotionObject::CastDownThroughOwner(Vec3 origin) const {
-    const auto hits = platform::RaycastAll(origin, Vec3::Down(), platform::kInfinity, GroundLayerMask(),
-                                           WorldManager::TriggerInteraction());
-    for (const platform::RayHit& hit : hits) {
-        if (!hit.Object()->IsWithin(*Owner())) return hit;
-    }
-    return std::nullopt;
+    return platform::RaycastPast(*Owner(), origin, Vec3::Down(), platform::kInfinity, GroundLayerMask(),
+                                 WorldManager::TriggerInteraction());
 }
 
 float LocomotionObject::GetGroundLevelByPosition(Vec3 position) {

@@ -48,27 +48,33 @@ std::string MeshTextureName(const SceneObject& object) {
     return material && material->MainTexture ? material->MainTexture->Name() : "";
 }
 
+/// The object itself, then its descendants.
+template <class Visit>
+void ForEachPartOf(const SceneObject& object, const Visit& visit) {
+    visit(object);
+    for (const SceneObject* child : object.Children()) ForEachPartOf(*child, visit);
+}
+
 }  // namespace
 
 Vec3 GetObjectSize(const SceneObject* object) {
+    if (!object) return Vec3::Zero();
     Vec3 size;
-    for (const auto* renderer : GetAllChildren<platform::Renderer>(object))
-        size = Max(size, renderer->WorldBounds().Size());
+    ForEachPartOf(*object, [&](const SceneObject& part) {
+        if (const auto* renderer = part.GetComponent<platform::Renderer>()) size = Max(size, renderer->WorldBounds().Size());
+    });
     return Identical(size, Vec3::Zero()) ? GetObjectSizeByTransforms(object) : size;
 }
 
 Vec3 GetObjectSizeByTransforms(const SceneObject* object) {
     if (!object) return Vec3::Zero();
-    std::vector<Transform*> parts;
-    GetChildren(parts, &object->GetTransform());
-
     std::optional<platform::Bounds> bounds;
-    for (const Transform* part : parts) {
-        const Vec3 point = PositionTools::FixInverseTransformPoint(&object->GetTransform(), part->Position());
-        if (point == Vec3::Zero()) continue;
+    ForEachPartOf(*object, [&](const SceneObject& part) {
+        const Vec3 point = PositionTools::FixInverseTransformPoint(&object->GetTransform(), part.GetTransform().Position());
+        if (point == Vec3::Zero()) return;
         if (!bounds) bounds = platform::Bounds{Vec3::Up() * point.y, Vec3::Zero()};
         bounds->Encapsulate(point);
-    }
+    });
     return bounds ? bounds->Size() : Vec3::Zero();
 }
 

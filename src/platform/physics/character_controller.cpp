@@ -156,7 +156,7 @@ private:
     float m_WalkableRise;  ///< The least y of the normal of a slope that can be climbed.
 };
 
-std::vector<Collider*> ObstaclesAround(const CharacterController& controller, const CapsuleShape& capsule,
+ColliderList ObstaclesAround(const CharacterController& controller, const CapsuleShape& capsule,
                                        Vec3 motion) {
     Bounds area = BoundsOf(capsule);
     area.Extents += Vec3::One() * (motion.Length() + capsule.Radius);
@@ -192,7 +192,7 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
     if (SkinWidth > 0 && capsule.Radius > 0) capsule.Radius += SkinWidth;
     if (!IsActiveAndEnabled() || !(motion.Length() < kLongestMove) || !IsSound(capsule)) return {};
 
-    const std::vector<Collider*> nearby = ObstaclesAround(*this, capsule, motion);
+    const ColliderList nearby = ObstaclesAround(*this, capsule, motion);
     CharacterMove move(*this, capsule, nearby);
     move.LeaveScenery();
     const Vec3 start = move.Offset;

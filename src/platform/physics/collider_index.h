@@ -11,6 +11,7 @@
 
 #include "platform/physics/bullet_bridge.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/queries.h"
 
 namespace platform {
 
@@ -32,9 +33,9 @@ public:
 
     /// Those that `wanted` accepts among the colliders that may reach into `area`, oldest first.
     template <class Wanted>
-    std::vector<Collider*> Collect(const Bounds& area, Wanted wanted) {
+    ColliderList Collect(const Bounds& area, Wanted wanted) {
         const btDbvtVolume volume = ToVolume(area);
-        std::vector<Collider*> found;
+        ColliderList found(&m_ListStorage);
         Search([&](const btDbvtVolume& node) { return Intersect(node, volume); },
                [&](Collider& collider) {
                    if (wanted(collider)) found.push_back(&collider);
@@ -95,6 +96,7 @@ private:
     std::array<Tree, 2> m_Trees;  ///< Indexed by whether a collider has moved.
     std::vector<Ref<Collider>> m_Stale;
     std::map<int, Collider*> m_Triggers;
+    std::pmr::unsynchronized_pool_resource m_ListStorage;
 };
 
 }  // namespace platform

@@ -10,17 +10,19 @@ namespace {
 /// Which colliders a query can see.
 class QueryFilter {
 public:
-    QueryFilter(LayerMask mask, TriggerMode mode)
-        : m_Mask(mask),
+    QueryFilter(LayerMask mask, TriggerMode mode, const SceneObject* ignored = nullptr)
+        : m_Mask(mask), m_Ignored(ignored),
           m_HitsTriggers(mode == TriggerMode::UseGlobal ? Engine::State<Physics>().QueriesHitTriggers
                                                         : mode == TriggerMode::Hit) {}
 
     bool Accepts(const Collider& collider) const {
+        if (m_Ignored && collider.Object().IsWithin(*m_Ignored)) return false;
         return m_Mask.Contains(collider.Object().Layer()) && (m_HitsTriggers || !collider.IsTrigger());
     }
 
 private:
     LayerMask m_Mask;
+    const SceneObject* m_Ignored;
     bool m_HitsTriggers;
 };
 
@@ -50,7 +52,13 @@ std::optional<RayHit> NearestHit(const Bounds& mover, Vec3 direction, float max_
     return nearest;
 }
 
-std::vector<Collider*> CollidersOverlapping(const AnyShape& shape, QueryFilter filter) {
+std::optional<RayHit> NearestRayHit(const Ray& ray, float max_distance, QueryFilter filter) {
+    if (!CanCast(ray, max_distance)) return std::nullopt;
+    return NearestHit({ray.Origin, Vec3::Zero()}, ray.Direction, max_distance, filter,
+                      [&](const AnyShape& shape, float reach) { return IntersectRay(shape, ray, reach); });
+}
+
+ColliderList CollidersOverlapping(const AnyShape& shape, QueryFilter filter) {
     if (!IsSound(shape)) return {};
     return Engine::State<Physics>().Colliders().Collect(BoundsOf(shape), [&](const Collider& collider) {
         return filter.Accepts(collider) && Overlap(shape, ColliderIndex::ShapeOf(collider));
@@ -63,14 +71,16 @@ SceneObject* RayHit::Object() const { return HitCollider ? &HitCollider->Object(
 Transform* RayHit::GetTransform() const { return HitCollider ? &HitCollider->GetTransform() : nullptr; }
 
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float max_distance, LayerMask mask, TriggerMode triggers) {
-    const Ray ray(origin, direction);
-    if (!CanCast(ray, max_distance)) return std::nullopt;
-    return NearestHit({origin, Vec3::Zero()}, ray.Direction, max_distance, {mask, triggers},
-                      [&](const AnyShape& shape, float reach) { return IntersectRay(shape, ray, reach); });
+    return NearestRayHit({origin, direction}, max_distance, {mask, triggers});
 }
 
 std::optional<RayHit> Raycast(const Ray& ray, float max_distance, LayerMask mask, TriggerMode triggers) {
     return Raycast(ray.Origin, ray.Direction, max_distance, mask, triggers);
+}
+
+std::optional<RayHit> RaycastPast(const SceneObject& ignored, Vec3 origin, Vec3 direction, float max_distance,
+                                  LayerMask mask, TriggerMode triggers) {
+    return NearestRayHit({origin, direction}, max_distance, {mask, triggers, &ignored});
 }
 
 std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float max_distance, LayerMask mask, TriggerMode triggers) {
@@ -109,16 +119,16 @@ std::optional<RayHit> CapsuleCast(Vec3 start, Vec3 end, float radius, Vec3 direc
                       });
 }
 
-std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask mask, TriggerMode triggers) {
+ColliderList OverlapSphere(Vec3 center, float radius, LayerMask mask, TriggerMode triggers) {
     return OverlapCapsule(center, center, radius, mask, triggers);
 }
 
-std::vector<Collider*> OverlapBox(Vec3 center, Vec3 half_size, Quat rotation, LayerMask mask, TriggerMode triggers) {
+ColliderList OverlapBox(Vec3 center, Vec3 half_size, Quat rotation, LayerMask mask, TriggerMode triggers) {
     if (!IsFinite(rotation)) return {};
     return CollidersOverlapping(BoxShape{center, rotation.Normalized(), half_size}, {mask, triggers});
 }
 
-std::vector<Collider*> OverlapCapsule(Vec3 start, Vec3 end, float radius, LayerMask mask, TriggerMode triggers) {
+ColliderList OverlapCapsule(Vec3 start, Vec3 end, float radius, LayerMask mask, TriggerMode triggers) {
     return CollidersOverlapping(CapsuleShape{start, end, radius}, {mask, triggers});
 }
 

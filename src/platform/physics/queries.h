@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory_resource>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,9 @@ class Transform;
 
 enum class TriggerMode { UseGlobal, Ignore, Hit };
 
+/// Its storage is the engine's and is used again, so that a query in every frame allocates nothing. For locals only.
+using ColliderList = std::pmr::vector<Collider*>;
+
 struct RayHit {
     Ref<Collider> HitCollider;
     Vec3 Point;
@@ -35,6 +39,10 @@ std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float max_distance = 
                               LayerMask mask = kDefaultRayLayers, TriggerMode triggers = TriggerMode::UseGlobal);
 std::optional<RayHit> Raycast(const Ray& ray, float max_distance = kInfinity, LayerMask mask = kDefaultRayLayers,
                               TriggerMode triggers = TriggerMode::UseGlobal);
+
+/// Looks through the colliders of `ignored` and of its descendants.
+std::optional<RayHit> RaycastPast(const SceneObject& ignored, Vec3 origin, Vec3 direction, float max_distance = kInfinity,
+                                  LayerMask mask = kDefaultRayLayers, TriggerMode triggers = TriggerMode::UseGlobal);
 
 /// Nearest first, each collider once.
 std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float max_distance = kInfinity,
@@ -52,11 +60,11 @@ std::optional<RayHit> CapsuleCast(Vec3 start, Vec3 end, float radius, Vec3 direc
 
 // Overlaps list the oldest collider first.
 
-std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask mask = kAllLayers,
+ColliderList OverlapSphere(Vec3 center, float radius, LayerMask mask = kAllLayers,
                                      TriggerMode triggers = TriggerMode::UseGlobal);
-std::vector<Collider*> OverlapBox(Vec3 center, Vec3 half_size, Quat rotation = {}, LayerMask mask = kAllLayers,
+ColliderList OverlapBox(Vec3 center, Vec3 half_size, Quat rotation = {}, LayerMask mask = kAllLayers,
                                   TriggerMode triggers = TriggerMode::UseGlobal);
-std::vector<Collider*> OverlapCapsule(Vec3 start, Vec3 end, float radius, LayerMask mask = kAllLayers,
+ColliderList OverlapCapsule(Vec3 start, Vec3 end, float radius, LayerMask mask = kAllLayers,
                                       TriggerMode triggers = TriggerMode::UseGlobal);
 
 }  // namespace platform

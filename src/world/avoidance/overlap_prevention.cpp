@@ -84,7 +84,7 @@ Vec3 OverlapPreventionObject::CheckPosition(Vec3 position, float range, platform
     return position;
 }
 
-std::vector<platform::Collider*> OverlapPreventionObject::FindOverlaps(const Transform& transform,
+platform::ColliderList OverlapPreventionObject::FindOverlaps(const Transform& transform,
                                                                        platform::LayerMask mask) const {
     const Vec3 center = transform.TransformPoint(Center);
     switch (OverlapPreventionType) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "framework/objects/settings_objects.h"
+#include "platform/physics/queries.h"
 
 namespace Vorn::World::inline Objects {
 
@@ -53,7 +52,7 @@ private:
         float Turn = 0;  ///< Degrees away from the contact.
     };
 
-    std::vector<platform::Collider*> FindOverlaps(const Transform& transform, platform::LayerMask mask) const;
+    platform::ColliderList FindOverlaps(const Transform& transform, platform::LayerMask mask) const;
     void HandleContact(const Transform& transform, const platform::Collider& other, Correction& move);
     void Head(Correction& move, Vec3 direction, float speed_multiplier) const;
     void Halt(Correction& move, Vec3 position);

@@ -8,7 +8,6 @@ namespace platform {
 namespace {
 
 using PhysicsQueries = SceneTest;
-using ColliderList = std::vector<Collider*>;
 
 TEST_F(PhysicsQueries, ARayFromInsideACapsuleFindsTheGround) {
     const BoxCollider& floor = MakeFloor(1000);
@@ -95,6 +94,16 @@ TEST_F(PhysicsQueries, ObeyMasksAndTriggerModes) {
     EXPECT_EQ(all(kDefaultRayLayers, TriggerMode::Hit), (ColliderList{&trigger, &wall}));
     EXPECT_TRUE(Linecast({}, {0, 0, 9})) << "a line that ends inside";
     EXPECT_FALSE(Linecast({}, {0, 0, 8.4f}));
+}
+
+TEST_F(PhysicsQueries, ARayCanLookThroughAnObjectAndItsParts) {
+    const BoxCollider& floor = MakeFloor();
+    SceneObject& body = MakeAt<SphereCollider>({0, 1, 0}).Object();
+    SceneObject& head = MakeAt<SphereCollider>({0, 3, 0}).Object();
+    head.SetParent(&body);
+
+    EXPECT_EQ(RaycastPast(body, {0, 5, 0}, Vec3::Down()).value().Object(), &floor.Object());
+    EXPECT_EQ(RaycastPast(head, {0, 5, 0}, Vec3::Down()).value().Object(), &body);
 }
 
 TEST_F(PhysicsQueries, SweepsStopAtTheFirstTouchAndSkipWhatTheyStartIn) {
