@@ -23,7 +23,8 @@ public:
     };
 
     const Mission& Busiest() const {
-        return *std::ranges::max_element(m_Missions, {}, [](const Mission& each) { return each.Frames.Percentile(0.99); });
+        return *std::ranges::max_element(m_Missions, {},
+                                         [](const Mission& each) { return each.Frames.Percentile(0.99); });
     }
 
 private:
@@ -31,7 +32,8 @@ private:
         m_IsInMission = platform::FindObject(kPlayerObjectName) != nullptr;
         if (!m_IsInMission) return;
         const int number = platform::CheckedStore().GetInt(profile::kCurrentMission);
-        m_Missions.push_back({Engine::State<platform::Scenes>().ActiveName() + " at mission " + std::to_string(number), {}});
+        m_Missions.push_back(
+            {Engine::State<platform::Scenes>().ActiveName() + " at mission " + std::to_string(number), {}});
     }
 
     void BeginFrame() override { m_FrameStart = ThreadSeconds(); }

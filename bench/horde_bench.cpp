@@ -9,16 +9,16 @@
 #include "creatures/behaviour/targets/target.h"
 #include "creatures/core/components/creature_control.h"
 #include "game/play/actors/damage_handler_zombie.h"
-#include "platform/scene/data/content.h"
-#include "support/allocations.h"
-#include "support/folders.h"
-#include "support/memory.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
 #include "platform/platform.h"
+#include "platform/scene/data/content.h"
+#include "support/allocations.h"
+#include "support/folders.h"
+#include "support/memory.h"
 #include "support/yard.h"
 
 namespace {
@@ -145,13 +145,16 @@ public:
     int CountChasers() const {
         const auto is_chasing = [&](const VornCreatureControl* zombie) {
             const auto* target = zombie->Creature().ActiveTarget();
-            return target && target->TargetGameObject() == m_Player && zombie->Object().GetComponent<platform::NavAgent>()->HasPath();
+            return target && target->TargetGameObject() == m_Player &&
+                   zombie->Object().GetComponent<platform::NavAgent>()->HasPath();
         };
         return static_cast<int>(std::ranges::count_if(platform::FindComponents<VornCreatureControl>(), is_chasing));
     }
 
 private:
-    static SceneObject& Template(std::string_view name) { return platform::Engine::State<platform::Content>().GetTemplate(name); }
+    static SceneObject& Template(std::string_view name) {
+        return platform::Engine::State<platform::Content>().GetTemplate(name);
+    }
 
     platform::Engine m_Engine{{ShippedContentFolder(), "", 1, {}}};
     Ref<SceneObject> m_Player;
@@ -162,7 +165,8 @@ void MeasureChase(benchmark::State& state, RunFrame run_frame) {
     for (int frame = 0; frame < yard::kWarmUpFrames; ++frame) run_frame();
     const std::size_t before = Allocations::SoFar().Count;
     for (auto _ : state) run_frame();
-    state.counters["allocations"] = {static_cast<double>(Allocations::SoFar().Count - before), benchmark::Counter::kAvgIterations};
+    state.counters["allocations"] = {static_cast<double>(Allocations::SoFar().Count - before),
+                                     benchmark::Counter::kAvgIterations};
 }
 
 void HordeSizes(benchmark::internal::Benchmark* horde) {

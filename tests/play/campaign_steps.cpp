@@ -1,9 +1,9 @@
 #include "campaign_steps.h"
 
 #include "game/meta/menu/menu_helper.h"
+#include "game/meta/profile.h"
 #include "game/meta/score_calculator.h"
 #include "game/play/weapon_stats.h"
-#include "game/meta/profile.h"
 
 using namespace profile;
 

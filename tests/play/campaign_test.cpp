@@ -1,8 +1,8 @@
+#include "campaign_steps.h"
 #include "game/meta/count_down_timer.h"
 #include "game/meta/profile.h"
 #include "game/play/actors/damage_handler_zombie.h"
 #include "platform/services/checked_settings.h"
-#include "campaign_steps.h"
 
 namespace {
 

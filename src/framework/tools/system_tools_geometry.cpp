@@ -61,7 +61,8 @@ Vec3 GetObjectSize(const SceneObject* object) {
     if (!object) return Vec3::Zero();
     Vec3 size;
     ForEachPartOf(*object, [&](const SceneObject& part) {
-        if (const auto* renderer = part.GetComponent<platform::Renderer>()) size = Max(size, renderer->WorldBounds().Size());
+        if (const auto* renderer = part.GetComponent<platform::Renderer>())
+            size = Max(size, renderer->WorldBounds().Size());
     });
     return Identical(size, Vec3::Zero()) ? GetObjectSizeByTransforms(object) : size;
 }
@@ -70,7 +71,8 @@ Vec3 GetObjectSizeByTransforms(const SceneObject* object) {
     if (!object) return Vec3::Zero();
     std::optional<platform::Bounds> bounds;
     ForEachPartOf(*object, [&](const SceneObject& part) {
-        const Vec3 point = PositionTools::FixInverseTransformPoint(&object->GetTransform(), part.GetTransform().Position());
+        const Vec3 point =
+            PositionTools::FixInverseTransformPoint(&object->GetTransform(), part.GetTransform().Position());
         if (point == Vec3::Zero()) return;
         if (!bounds) bounds = platform::Bounds{Vec3::Up() * point.y, Vec3::Zero()};
         bounds->Encapsulate(point);

@@ -156,8 +156,7 @@ private:
     float m_WalkableRise;  ///< The least y of the normal of a slope that can be climbed.
 };
 
-ColliderList ObstaclesAround(const CharacterController& controller, const CapsuleShape& capsule,
-                                       Vec3 motion) {
+ColliderList ObstaclesAround(const CharacterController& controller, const CapsuleShape& capsule, Vec3 motion) {
     Bounds area = BoundsOf(capsule);
     area.Extents += Vec3::One() * (motion.Length() + capsule.Radius);
     area.Extents.y += std::abs(controller.StepOffset) + motion.Length() * kSteepestDescent;

@@ -11,7 +11,8 @@ namespace {
 class QueryFilter {
 public:
     QueryFilter(LayerMask mask, TriggerMode mode, const SceneObject* ignored = nullptr)
-        : m_Mask(mask), m_Ignored(ignored),
+        : m_Mask(mask),
+          m_Ignored(ignored),
           m_HitsTriggers(mode == TriggerMode::UseGlobal ? Engine::State<Physics>().QueriesHitTriggers
                                                         : mode == TriggerMode::Hit) {}
 

@@ -41,8 +41,9 @@ std::optional<RayHit> Raycast(const Ray& ray, float max_distance = kInfinity, La
                               TriggerMode triggers = TriggerMode::UseGlobal);
 
 /// Looks through the colliders of `ignored` and of its descendants.
-std::optional<RayHit> RaycastPast(const SceneObject& ignored, Vec3 origin, Vec3 direction, float max_distance = kInfinity,
-                                  LayerMask mask = kDefaultRayLayers, TriggerMode triggers = TriggerMode::UseGlobal);
+std::optional<RayHit> RaycastPast(const SceneObject& ignored, Vec3 origin, Vec3 direction,
+                                  float max_distance = kInfinity, LayerMask mask = kDefaultRayLayers,
+                                  TriggerMode triggers = TriggerMode::UseGlobal);
 
 /// Nearest first, each collider once.
 std::vector<RayHit> RaycastAll(Vec3 origin, Vec3 direction, float max_distance = kInfinity,
@@ -61,10 +62,10 @@ std::optional<RayHit> CapsuleCast(Vec3 start, Vec3 end, float radius, Vec3 direc
 // Overlaps list the oldest collider first.
 
 ColliderList OverlapSphere(Vec3 center, float radius, LayerMask mask = kAllLayers,
-                                     TriggerMode triggers = TriggerMode::UseGlobal);
+                           TriggerMode triggers = TriggerMode::UseGlobal);
 ColliderList OverlapBox(Vec3 center, Vec3 half_size, Quat rotation = {}, LayerMask mask = kAllLayers,
-                                  TriggerMode triggers = TriggerMode::UseGlobal);
+                        TriggerMode triggers = TriggerMode::UseGlobal);
 ColliderList OverlapCapsule(Vec3 start, Vec3 end, float radius, LayerMask mask = kAllLayers,
-                                      TriggerMode triggers = TriggerMode::UseGlobal);
+                            TriggerMode triggers = TriggerMode::UseGlobal);
 
 }  // namespace platform

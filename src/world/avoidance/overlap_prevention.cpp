@@ -85,7 +85,7 @@ Vec3 OverlapPreventionObject::CheckPosition(Vec3 position, float range, platform
 }
 
 platform::ColliderList OverlapPreventionObject::FindOverlaps(const Transform& transform,
-                                                                       platform::LayerMask mask) const {
+                                                             platform::LayerMask mask) const {
     const Vec3 center = transform.TransformPoint(Center);
     switch (OverlapPreventionType) {
         case OverlapType::SPHERE: return platform::OverlapSphere(center, Radius, mask);

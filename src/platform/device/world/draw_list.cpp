@@ -118,7 +118,8 @@ void DrawList::AddMesh(const MeshRenderer& renderer, const View& view) {
     const Material& material = MaterialOf(renderer);
     SurfaceInstance instance = Coloured(place, material.Tint, material.Shading, material.Emission);
     if (material.TileSize > 0) instance.RepeatsPerUnit = 1 / material.TileSize;
-    const Batch batch{material.Shading == Shader::Lit && view.IsNearALamp(bounds), PictureOf(material), renderer.Form,
+    const Batch batch{material.Shading == Shader::Lit ? view.LampsReaching(bounds) : 0, PictureOf(material),
+                      renderer.Form,
                       IsRound(renderer.Form) && pixels < kSmallestFine ? MeshDetail::Coarse : MeshDetail::Fine};
     Add(material.IsBlended() ? m_Blended : m_Opaque, batch, distance, instance);
 }
@@ -201,7 +202,7 @@ void DrawList::Draw(const std::vector<Entry>& entries, SurfacePainter& painter) 
         glDepthFunc(batch.DepthTest ? GL_LEQUAL : GL_ALWAYS);
         const GpuMesh& mesh =
             m_Meshes[Clamp(static_cast<int>(batch.Form), 0, kShapeCount - 1) * 2 + static_cast<int>(batch.Detail)];
-        painter.Draw(mesh, batch.Picture, batch.UsesLamps, m_Run);
+        painter.Draw(mesh, batch.Picture, batch.Lamps, m_Run);
     }
 }
 

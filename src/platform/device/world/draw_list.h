@@ -32,7 +32,7 @@ public:
 private:
     /// What primitives must share to be drawn in one call.
     struct Batch {
-        bool UsesLamps = false;
+        LampSet Lamps = 0;
         GLuint Picture = 0;
         Shape Form = Shape::Quad;
         MeshDetail Detail = MeshDetail::Fine;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/device/world/view.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/light.h"
 #include "platform/scene/transform.h"
@@ -112,19 +111,6 @@ Vec4 ConeOf(const Light& lamp) {
     return WithW(-lamp.GetTransform().Forward(), -edge) * (1 / ((1 - edge) * kSoftShare));
 }
 
-void SetLamps(const GlProgram& program, const View& view) {
-    std::vector<Vec4> places, axes, colours;
-    for (const Light* lamp : view.Lamps) {
-        places.push_back(WithW(lamp->GetTransform().Position() - view.Position, 1 / lamp->Range));
-        axes.push_back(ConeOf(*lamp));
-        colours.push_back(Vec4(lamp->Tint.r, lamp->Tint.g, lamp->Tint.b, 0) * lamp->Intensity);
-    }
-    program.Set("lamp_count", static_cast<int>(view.Lamps.size()));
-    program.Set("lamp_places", places);
-    program.Set("lamp_axes", axes);
-    program.Set("lamp_colours", colours);
-}
-
 }  // namespace
 
 GpuMesh::GpuMesh(const Mesh& mesh, bool is_round, std::span<const float> weights)
@@ -152,14 +138,34 @@ void SurfacePainter::SetView(const View& view) {
         program.Set("ambient_sky", view.Air.AmbientSky);
         program.Set("ambient_ground", view.Air.AmbientGround);
         program.Set("fog", view.Air.FogColor.WithAlpha(view.Air.FogEnabled ? view.Air.FogDensity : 0));
-        SetLamps(program, view);
+    }
+    m_Lamps.clear();
+    for (const Light* lamp : view.Lamps) {
+        m_Lamps.push_back({WithW(lamp->GetTransform().Position() - view.Position, 1 / lamp->Range), ConeOf(*lamp),
+                           Vec4(lamp->Tint.r, lamp->Tint.g, lamp->Tint.b, 0) * lamp->Intensity});
     }
 }
 
-void SurfacePainter::Draw(const GpuMesh& mesh, GLuint texture, bool uses_lamps,
+void SurfacePainter::SetLamps(const GlProgram& program, LampSet lamps) const {
+    std::array<Vec4, View::kMostLamps> places, axes, colours;
+    int count = 0;
+    for (std::size_t i = 0; i < m_Lamps.size(); ++i) {
+        if (!(lamps & (1u << i))) continue;
+        places[count] = m_Lamps[i].Place;
+        axes[count] = m_Lamps[i].Axis;
+        colours[count++] = m_Lamps[i].Colour;
+    }
+    program.Set("lamp_count", count);
+    program.Set("lamp_places", places);
+    program.Set("lamp_axes", axes);
+    program.Set("lamp_colours", colours);
+}
+
+void SurfacePainter::Draw(const GpuMesh& mesh, GLuint texture, LampSet lamps,
                           std::span<const SurfaceInstance> instances) {
-    const GlProgram& program = m_Programs[(texture ? 2 : 0) + (uses_lamps ? 1 : 0)];
+    const GlProgram& program = m_Programs[(texture ? 2 : 0) + (lamps ? 1 : 0)];
     program.Use();
+    if (lamps) SetLamps(program, lamps);
     program.Set("is_round", mesh.m_IsRound ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindVertexArray(mesh.m_Layout.Id());

@@ -2,13 +2,13 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "platform/device/gl.h"
+#include "platform/device/world/view.h"
 #include "platform/render/mesh.h"
 
 namespace platform {
-
-struct View;
 
 /// One placed and coloured copy of a mesh, laid out as the shader reads it. Colours are premultiplied by their alpha.
 struct SurfaceInstance {
@@ -42,10 +42,20 @@ public:
 
     void SetView(const View& view);
     /// A texture of 0 is none. Surfaces that need no texture or no lamps get a shader without, which a software
-    /// renderer runs several times faster.
-    void Draw(const GpuMesh& mesh, GLuint texture, bool uses_lamps, std::span<const SurfaceInstance> instances);
+    /// renderer runs several times faster; there, every further lamp costs too.
+    void Draw(const GpuMesh& mesh, GLuint texture, LampSet lamps, std::span<const SurfaceInstance> instances);
 
 private:
+    /// As the shader reads it.
+    struct Lamp {
+        Vec4 Place;
+        Vec4 Axis;
+        Vec4 Colour;
+    };
+
+    void SetLamps(const GlProgram& program, LampSet lamps) const;
+
+    std::vector<Lamp> m_Lamps;  ///< The view's.
     std::array<GlProgram, 4> m_Programs;
     GlBuffer m_Instances;
 };

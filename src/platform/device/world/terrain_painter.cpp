@@ -68,7 +68,7 @@ void TerrainPainter::Draw(const View& view, SurfacePainter& painter) {
         const Placement place{terrain->GetTransform().Position(), {Vec3::Right(), Vec3::Up(), Vec3::Forward()}};
         const SurfaceInstance instance{place, terrain->Data()->Layers.empty() ? kBareGround : Color::White(), {}};
         for (const Coat& coat : CoatsOf(terrain->Data())) {
-            painter.Draw(coat.Ground, coat.Picture, !view.Lamps.empty(), {&instance, 1});
+            painter.Draw(coat.Ground, coat.Picture, view.AllLamps(), {&instance, 1});
             glEnable(GL_BLEND);
         }
         glDisable(GL_BLEND);

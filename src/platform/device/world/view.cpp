@@ -42,11 +42,13 @@ View::View(const Camera& camera, const Atmosphere& atmosphere)
     Lamps.resize(std::min(Lamps.size(), kMostLamps));
 }
 
-bool View::IsNearALamp(const Bounds& bounds) const {
-    return std::ranges::any_of(Lamps, [&](const Light* lamp) {
-        const Vec3 centre = lamp->GetTransform().Position();
-        return (bounds.ClosestPoint(centre) - centre).LengthSquared() < Square(lamp->Range);
-    });
+LampSet View::LampsReaching(const Bounds& bounds) const {
+    LampSet reaching = 0;
+    for (std::size_t i = 0; i < Lamps.size(); ++i) {
+        const Vec3 centre = Lamps[i]->GetTransform().Position();
+        if ((bounds.ClosestPoint(centre) - centre).LengthSquared() < Square(Lamps[i]->Range)) reaching |= 1u << i;
+    }
+    return reaching;
 }
 
 }  // namespace platform

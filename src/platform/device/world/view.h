@@ -10,6 +10,9 @@ namespace platform {
 class Atmosphere;
 class Light;
 
+/// Some of a view's lamps: one bit for each.
+using LampSet = unsigned;
+
 /// What one camera sees in this frame, shake included, and the light that falls on it.
 struct View {
     static constexpr std::size_t kMostLamps = 8;
@@ -19,7 +22,8 @@ struct View {
 
     /// How many pixels a world unit covers at that distance.
     float PixelsPerUnit(float distance) const { return FocalLength / std::max(distance, 0.01f); }
-    bool IsNearALamp(const Bounds& bounds) const;
+    LampSet LampsReaching(const Bounds& bounds) const;
+    LampSet AllLamps() const { return (1u << Lamps.size()) - 1; }
 
     const Atmosphere& Air;
     LayerMask Layers;
