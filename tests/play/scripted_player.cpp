@@ -26,6 +26,8 @@ using platform::FindObject;
 namespace {
 
 constexpr std::string_view kMenuScene = "Demo1";
+/// Seconds between two decisions. They pass as one slow frame, which keeps a long fight quick to run.
+constexpr float kThinkingTime = 0.1f;
 constexpr float kLowHealth = 45;
 constexpr float kShootingRange = 16;
 /// A zombie nearer than this is backed away from.
@@ -167,7 +169,7 @@ bool ScriptedPlayer::HasWon() {
 }
 
 void ScriptedPlayer::TakeTurn() {
-    Step();
+    Step(1, kThinkingTime);
     if (Player().Health.Get() < kLowHealth) UseItem("i_firstaidkit");
     const std::vector<SceneObject*> zombies = LivingZombies();
     const auto mark = std::ranges::find_if(zombies, HasShotAt);
