@@ -159,6 +159,8 @@ float Playback::Progress() const {
 void Playback::ApplyPose(float seconds) {
     if (m_Fade < 1) m_Fade = Clamp01(m_Fade + seconds / m_FadeSeconds);
     const float progress = Progress();
+    // In a crowd the limbs have left the cache since the last frame; asked for together, they arrive together.
+    for (const Channel& channel : m_Channels) __builtin_prefetch(channel.Target.Get());
     for (Channel& channel : m_Channels) {
         Vec4 offset = channel.Track ? channel.Track->Sample(progress) : NeutralOffset(channel.Animates);
         if (m_Fade < 1) offset = BlendOffsets(channel.FadeStart, offset, m_Fade, channel.Animates);

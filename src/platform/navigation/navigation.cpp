@@ -72,9 +72,9 @@ void Navigation::Navigate() {
     if (m_Agents.empty() || !BakedCrowd()) return;
     int spare_searches = kSpareSearchesPerFrame;
     const float seconds = FrameTime();
+    for (const NavAgent* agent : m_Agents) agent->m_Walker->Locate(*m_Crowd);
     for (const NavAgent* agent : m_Agents) {
         Walker& walker = *agent->m_Walker;
-        walker.Locate(*m_Crowd);
         walker.Plan(spare_searches);
         if (seconds > 0) walker.Steer(seconds);
     }
