@@ -236,6 +236,35 @@ TEST_F(ItemsTest, AMissionThatEndsOnAdrenalineRestoresTimeAndTheRightWeapon) {
     EXPECT_EQ(Player().CurrentWeaponReloadDuration.Get(), Stats().GetWeaponReloadRate("8Ak47"));
 }
 
+TEST_F(ItemsTest, TimeIsBackToExactlyNormalAfterADeathAtAnyFrameRate) {
+    // A death fades the time scale too. At 48 frames a second it is that fade which takes it past 0.97.
+    for (const float frame_time : {1 / 60.0f, 1 / 48.0f}) {
+        Begin();
+        Find("AdvancedPlayer").SendMessage("Damage", 100.0f);
+        RunFor(2, frame_time);
+        ASSERT_TRUE(Player().Dead.Active());
+        Items().UnpauseGame();  // The result has paused the game.
+        EXPECT_EQ(platform::TimeScale(), 1) << frame_time;
+    }
+}
+
+TEST_F(ItemsTest, AnItemUsedTheMomentItIsReadyIsNotCutShortByTheEndOfTheLast) {
+    Equip({"1Pistol", "0", "i_ammobox", "i_epicbullet"});
+    Begin();
+    Items().effect_time = 0.51f;
+    const auto press_both = [&] {
+        for (const int button : {1, 2}) Items().TryItem(button);
+    };
+    press_both();
+    RunFor(0.4f);
+    Items().effect_time = 0.35f;  // Ready again while the ends are still to come, as in the frame in which they fall due.
+    press_both();
+    ASSERT_EQ(Saved(kAmmoBoxId) + Saved(kEpicBulletId), 0);
+    RunFor(0.25f);
+    EXPECT_EQ(Ammunition(), "999/999");
+    EXPECT_TRUE(Stats().is_epic_enabled);
+}
+
 TEST_F(ItemsTest, AnAlteredCountOrLoadoutMakesTheButtonDoNothing) {
     Equip({"1Pistol", "0", "i_epicbullet", "i_adrenalin"});
     Begin();

@@ -99,6 +99,9 @@ private:
     int item_noo = 0;          ///< The button being answered.
     int last_active_item = 0;  ///< The button that was marked last.
     std::string weaponname_before_grenade;
+    // An item is ready again a frame or two before its end is called, so the next use has to make that call first.
+    rk_Timer::Handle m_AmmoBoxEnd;
+    rk_Timer::Handle m_EpicBulletsEnd;
 
     float timee = 0;            ///< How long the swirl has been opening.
     float reload_duration = 0;  ///< That of `m_QuickenedReloader` before the adrenaline.

@@ -74,7 +74,7 @@ void AddWeapons::EndSlowMotion() {
 }
 
 void AddWeapons::SpeedUp() {
-    if (platform::TimeScale() >= kNearlyNormalTimeScale) return;
+    if (platform::TimeScale() >= 1) return;  // The fade after a death may have brought it nearly there.
     item_display::HideEffect(kAdrenalineId);
     SwitchFilter<platform::SwirlFilter>(false);
     if (m_QuickenedReloader) m_QuickenedReloader->ReloadDuration = reload_duration;

@@ -89,10 +89,11 @@ void AddWeapons::TryFirstAid() {
 
 void AddWeapons::TryAmmoBox() {
     if (!CanStartEffect()) return;
+    m_AmmoBoxEnd.Execute();
     ShowEffect("AMMOBOX ACTIVE");
     Consume(kAmmoBoxId);
     const std::string weapon = CurrentWeaponName();
-    rk_Timer::In(effect_time, {*this, [this, weapon] { EndAmmoBox(weapon); }});
+    rk_Timer::In(effect_time, {*this, [this, weapon] { EndAmmoBox(weapon); }}, &m_AmmoBoxEnd);
     if (weapon == kGrenadeId) return;
     LoadWeapon(weapon, kAmmoBoxRounds, kAmmoBoxRounds, true);
     SwitchFilter<platform::RainbowFilter>(true);
@@ -122,6 +123,7 @@ void AddWeapons::LoadWeapon(const std::string& weapon_id, int clip_size, int res
 
 void AddWeapons::TryEpicBullets() {
     if (!CanStartEffect()) return;
+    m_EpicBulletsEnd.Execute();
     ShowEffect("EPIC BULLET ACTIVE");
     Consume(kEpicBulletId);
     SwitchEpicBullets(true);
@@ -129,7 +131,7 @@ void AddWeapons::TryEpicBullets() {
         SwitchEpicBullets(false);
         item_display::HideEffect(kEpicBulletId);
     };
-    rk_Timer::In(effect_time, {*this, end});
+    rk_Timer::In(effect_time, {*this, end}, &m_EpicBulletsEnd);
 }
 
 void AddWeapons::SwitchEpicBullets(bool on) {
