@@ -4,6 +4,7 @@
 #include "game/play/kit/player/fp_camera.h"
 #include "game/play/kit/player/simple_crosshair.h"
 #include "game/play/kit/weapons/weapon.h"
+#include "platform/render/camera.h"
 #include "platform/render/texture.h"
 #include "platform/scene/describe.h"
 
@@ -17,6 +18,7 @@ void SniperScript::OnCreate() {
     Gun = Object().GetComponent<rk_FPWeapon>();
     camera = platform::FindComponent<rk_FPCamera>();
     if (!camera) return;
+    myCam = camera->Camera();
     BaseFOV = camera->RenderingFieldOfView;
     BaseShake = camera->ShakeSpeed;
 }
@@ -31,7 +33,7 @@ void SniperScript::ShowScope() {
     if (!camera) return;
     if (!m_AmplitudeBeforeScope) m_AmplitudeBeforeScope = camera->ShakeAmplitude;
     camera->RenderingFieldOfView = xFOV;
-    camera->SnapZoom();
+    if (myCam) myCam->FieldOfView = xFOV;
     if (Player->Crouch.Active()) return;
     camera->ShakeSpeed = shake;
     camera->ShakeAmplitude = shakeAmp;

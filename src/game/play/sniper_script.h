@@ -6,8 +6,9 @@
 #include "platform/platform.h"
 
 namespace platform {
+class Camera;
 class Texture;
-}
+}  // namespace platform
 
 class rk_FPCamera;
 class rk_FPPlayerEventHandler;
@@ -25,6 +26,7 @@ public:
     Ref<rk_FPWeapon> Gun;
     Ref<rk_SimpleCrosshair> cross;
     Ref<rk_FPCamera> camera;
+    Ref<platform::Camera> myCam;
     float BaseFOV = 60;  ///< Taken from the camera at creation, like `BaseShake`.
     float BaseShake = 0;
     float xFOV = 0;  ///< Through the scope.

@@ -25,16 +25,16 @@ void ShowScopePicture(bool shown) {
 
 void VeskTouchInput::OnStart() {
     MouseCursorBlocksMouseLook = false;
-    SyncControlVisibility();
+    SyncControlVisibility(true);
     MouseLookSensitivity = Vec2::One() * platform::CheckedStore().GetFloat(profile::kLookSensitivity);
 }
 
 void VeskTouchInput::OnFrame() {
-    SyncControlVisibility();
+    SyncControlVisibility(false);
     rk_FPInput::OnFrame();
 }
 
-void VeskTouchInput::SyncControlVisibility() {
+void VeskTouchInput::SyncControlVisibility(bool force) {
     platform::TouchLayout* layout = GetControls().Layout();
     if (!layout || !FPPlayer()) return;
     const rk_FPPlayerEventHandler& player = *FPPlayer();
@@ -49,6 +49,11 @@ void VeskTouchInput::SyncControlVisibility() {
     layout->SetSwitch("Attack", is_armed);
     layout->SetSwitch("Interact", true);
     layout->SetSwitch("WeaponSelect", true);
+    if (force) layout->ApplySwitches();
+}
+
+void VeskTouchInput::UpdateCursorLock() {
+    if (platform::TouchLayout* layout = GetControls().Layout()) layout->LocksCursor = !MouseCursorForced;
 }
 
 void VeskTouchInput::InputInteract() { KeepActiveWhile(GetControls().WentDown("Interact"), Player()->Interact); }

@@ -7,13 +7,15 @@ class CrossHair;
 /// Drives the player from the named axes and buttons of the touch controls, and shows the controls that make sense.
 class VeskTouchInput : public rk_FPInput {
 public:
-    void SyncControlVisibility();
+    /// With `force` the controls change at once; otherwise before this frame is drawn.
+    void SyncControlVisibility(bool force);
 
 protected:
     void OnStart() override;
     void OnFrame() override;
 
 private:
+    void UpdateCursorLock() override;
     void InputInteract() override;
     void InputMove() override;
     void InputRun() override;

@@ -2,9 +2,19 @@
 #include "game/play/kit/core/time_utility.h"
 #include "game/play/kit/events/target_event.h"
 #include "platform/input/input.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 
 namespace {
+
+/// As a trigger's state machine might.
+class PausesInAPhysicsStep : public platform::Component {
+public:
+    void OnPhysicsStep() override {
+        rk_TimeUtility::SetPaused(true);
+        SetEnabled(false);
+    }
+};
 
 class KitPlayerTest : public RangeTest {
 protected:
@@ -128,6 +138,41 @@ TEST_F(KitPlayerTest, AForceTurnsAlongAWallAndIsIgnoredWhilePaused) {
     Step(10);
     EXPECT_GT(Body().ExternalForce().x, 0.1f);
     EXPECT_NEAR(Body().ExternalForce().z, 0, 1e-3f);
+}
+
+TEST_F(KitPlayerTest, APauseThatBeginsBetweenTwoPhysicsStepsOfAFrameLeavesAFallAsItWas) {
+    Body().SetPosition({0, 1.5f, 0});
+    Step(2);
+    Make<PausesInAPhysicsStep>();
+    Step(1, 0.1f);
+    ASSERT_TRUE(rk_TimeUtility::Paused());
+    EXPECT_GT(Player().FallSpeed.Get(), -0.05f);
+    rk_TimeUtility::SetPaused(false);
+    RunFor(1);
+    EXPECT_TRUE(IsNear(Position(), {0, 0.08f, 0}, 0.01f));
+}
+
+TEST_F(KitPlayerTest, AnEarthquakePushesTheViewUntilItStops) {
+    const auto sideways = [&] { return Eyes().GetTransform().LocalPosition().x; };
+    ASSERT_TRUE(Player().CameraEarthQuake.TryStart({0.01f, 0.01f, 0}));
+    RunFor(0.5f);
+    EXPECT_GT(sideways(), 0.1f);
+    EXPECT_LT(EyeHeight(), 1.65f) << "an upward force is turned round at the eyes' resting height";
+    Player().CameraEarthQuakeForce.Set({-0.01f, 0, 0});
+    RunFor(1);
+    EXPECT_LT(sideways(), -0.1f);
+    Player().CameraEarthQuake.Stop();
+    RunFor(2);
+    EXPECT_TRUE(IsNear(Eyes().GetTransform().LocalPosition(), Eyes().PositionOffset, 0.01f));
+}
+
+TEST_F(KitPlayerTest, AKineticPushIsAForceThatMovesTheCrate) {
+    Body().PhysicsPushMode = rk_Controller::PushForceMode::Kinetic;
+    const auto& crate = Get<platform::RigidBody>("Crate");
+    Body().SetPosition({-3, 0.08f, 4});
+    Steer(0, 1);
+    ASSERT_TRUE(RunUntil([&] { return crate.Velocity().z > 0.05f; }, 2));
+    EXPECT_LE(crate.Velocity().z, 5 * 15 * 0.02f / crate.Mass) << "one step of the force, at most";
 }
 
 TEST_F(KitPlayerTest, ACeilingEndsAJumpWithOneKnockToTheHead) {

@@ -6,8 +6,13 @@
 #include "game/play/cross_hair.h"
 #include "game/play/fx_bullet.h"
 #include "game/play/kit/damage/damage_handler.h"
+#include "game/play/kit/surfaces/surface_manager.h"
 #include "game/play/kit/weapons/weapon.h"
 #include "game/play/kit/weapons/weapon_shooter.h"
+#include "game/play/kit/weapons/reloader.h"
+#include "game/play/touch_input.h"
+#include "platform/animation/animation_clip.h"
+#include "platform/animation/clip_player.h"
 #include "platform/input/input.h"
 #include "platform/input/touch_layout.h"
 #include "platform/machines/state_machine.h"
@@ -141,6 +146,21 @@ TEST_F(KitWeaponsTest, ModeBothAddsTheBulletsOwnDamageWhichAlsoStandsInForMissin
     EXPECT_EQ(DamageOfShotAt(kDummyChest), 20);
 }
 
+TEST_F(KitWeaponsTest, ATerrainsSurfaceIsThatOfItsDominantTextureUnlessAnIdentifierSaysOtherwise) {
+    Load(R"({ "name": "Land", "position": [100, 0, 0], "components": {
+        "rk_SurfaceManager": { "TextureSurfaces": { "planks": "surfaces/wood" }, "DefaultSurface": "surfaces/stone" },
+        "Terrain": { "Data": { "Size": [20, 1, 20], "Layers": [ { "Texture": "ground/planks", "Weights": [[1, 0.25]] },
+                                                                { "Texture": "rock", "Weights": [[0, 0.75]] } ] } } } })");
+    const auto surface = [](const std::string& name) { return platform::LoadAsset<rk_SurfaceType>("surfaces/" + name); };
+    const auto surface_at = [&](float x) {
+        return Get<rk_SurfaceManager>("Land").GetSurfaceType(platform::Raycast({x, 5, 5}, Vec3::Down()).value());
+    };
+    EXPECT_EQ(surface_at(104), surface("wood").get());
+    EXPECT_EQ(surface_at(116), surface("stone").get());
+    Find("Land").AddComponent<rk_SurfaceIdentifier>().SurfaceType = surface("flesh");
+    EXPECT_EQ(surface_at(104), surface("flesh").get());
+}
+
 TEST_F(KitWeaponsTest, TheTryOutUsesItsFixedLevelsForAWeaponThatIsNotBought) {
     Enter("level_weapon_try");
     Wield("6Mp5ka4");
@@ -208,6 +228,53 @@ TEST_F(KitWeaponsTest, TheGunControlsGoWithTheGunAndAllOfThemWithAPause) {
     Player().Pause.Set(true);
     Step();
     EXPECT_FALSE(Get<platform::TouchLayout>("Canvas").IsSwitchOn("Gameplay"));
+}
+
+TEST_F(KitWeaponsTest, AForcedSyncDoesNotWaitForTheFrameAndAForcedCursorStaysFree) {
+    Enter();
+    auto& input = Get<VeskTouchInput>("AdvancedPlayer");
+    Player().Climb.Start();
+    for (const bool force : {false, true}) {
+        input.SyncControlVisibility(force);
+        EXPECT_EQ(Get<platform::TouchLayout>("Canvas").IsSwitchOn("Run"), !force);
+    }
+    for (const bool forced : {true, false}) {
+        input.MouseCursorForced = forced;
+        Step();
+        EXPECT_EQ(platform::GetInput().IsPointerCaptured(), !forced);
+    }
+}
+
+TEST_F(KitWeaponsTest, TheModelPlaysItsClipsAndTheReloadClipStandsInForADurationOfZero) {
+    Enter();
+    RunFor(0.5f);  // The tables' reload time is applied for the last time.
+    auto& model = Get<rk_Weapon>("FPSCamera/1Pistol").WeaponModel->AddComponent<platform::ClipPlayer>();
+    const auto add_clip = [&](const std::string& name) {
+        ProvideFile("clips/" + name + ".json", R"({ "Length": 0.5 })");
+        const auto clip = platform::LoadAsset<platform::AnimationClip>("clips/" + name);
+        model.AddClip(clip, clip->Name());
+        return clip;
+    };
+    auto& shooter = ShooterOf("1Pistol");
+    auto& reloader = Get<rk_FPWeaponReloader>("FPSCamera/1Pistol");
+    shooter.AnimationFire = add_clip("fire");
+    shooter.AnimationOutOfAmmo = add_clip("empty");
+    reloader.AnimationReload = add_clip("reload");
+    reloader.ReloadDuration = 0;
+    const auto playing = [&] { return model.IsPlaying() ? model.PlayingState()->Clip : nullptr; };
+
+    Player().CurrentWeaponAmmoCount.Set(2);
+    for (const auto& expected : {shooter.AnimationFire, shooter.AnimationOutOfAmmo}) {
+        ASSERT_TRUE(Player().Fire.Try());
+        EXPECT_EQ(playing(), expected);
+        RunFor(1);
+    }
+    ASSERT_TRUE(Player().Reload.TryStart());
+    EXPECT_EQ(playing(), reloader.AnimationReload);
+    RunFor(0.45f);
+    EXPECT_EQ(Loaded(), 0);
+    RunFor(0.1f);
+    EXPECT_EQ(Loaded(), 7);
 }
 
 TEST_F(KitWeaponsTest, SpreadLeavesTheGamesGeneratorAloneAndUnlimitedAmmoTheClip) {

@@ -65,6 +65,7 @@ TEST_F(ControlsTest, AControlIsGoneWithItsGroupAndLetsGoWhenDestroyed) {
     TiltStick({1, 0});
     HoldControl("Attack");
     GetControls().Layout()->SetSwitch("Attack", false);
+    GetControls().Layout()->ApplySwitches();
     EXPECT_FALSE(CanReach("fire"));
     Load("[]");
     Step();

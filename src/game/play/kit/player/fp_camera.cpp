@@ -63,9 +63,10 @@ void rk_FPCamera::Describe(platform::Type<rk_FPCamera>& type) {
                 FIELD(MuteBombShakes), FIELD(MuteFallImpacts), FIELD(MuteHeadImpacts), FIELD(MuteGroundStomps));
     type.Methods(METHOD(OnMessage_FallImpact), METHOD(OnMessage_HeadImpact), METHOD(OnMessage_CameraGroundStomp),
                  METHOD(OnMessage_CameraBombShake), METHOD(OnMessage_Stop), METHOD(OnMessage_CameraToggle3rdPerson),
-                 METHOD(OnStart_Zoom), METHOD(CanStart_Run), METHOD(OnStart_Dead), METHOD(OnStop_Dead));
+                 METHOD(OnStart_Zoom), METHOD(CanStart_Run), METHOD(OnStart_Dead), METHOD(OnStop_Dead),
+ METHOD(OnStart_CameraEarthQuake));
     type.Properties(PROPERTY_AS("OnValue_Rotation", Angle, SetAngle), GETTER(OnValue_LookPoint),
-                    GETTER(OnValue_CameraLookDirection), PROPERTY(Yaw), PROPERTY(Pitch));
+                    GETTER(OnValue_CameraLookDirection), PROPERTY(OnValue_CameraEarthQuakeForce), PROPERTY(Yaw), PROPERTY(Pitch));
 }
 
 void rk_FPCamera::OnCreate() {
@@ -114,6 +115,7 @@ void rk_FPCamera::OnFrame() {
 }
 
 void rk_FPCamera::OnPhysicsStep() {
+    if (TimeScale() == 0) return;
     UpdateZoom();
     UpdateSwaying();
     UpdateBob();
@@ -352,6 +354,10 @@ void rk_FPCamera::OnMessage_CameraToggle3rdPerson() { Player()->IsFirstPerson.Se
 void rk_FPCamera::OnStart_Zoom() { Player()->Run.Stop(); }
 
 bool rk_FPCamera::CanStart_Run() { return !Player()->Zoom.Active(); }
+
+void rk_FPCamera::OnStart_CameraEarthQuake() {
+    if (FPPlayer()) FPPlayer()->CameraEarthQuakeForce.Set(FPPlayer()->CameraEarthQuake.Argument());
+}
 
 void rk_FPCamera::OnStart_Dead() {
     if (IsFirstPerson()) PositionOnDeath = GetTransform().Position() - m_Final3rdPersonCameraOffset;

@@ -126,10 +126,14 @@ private:
     void OnMessage_CameraToggle3rdPerson();
     void OnStart_Zoom();
     bool CanStart_Run();
+    /// The argument is the force of each physics step, until the cause of the quake writes another.
+    void OnStart_CameraEarthQuake();
     void OnStart_Dead();
     void OnStop_Dead();
     Vec3 OnValue_LookPoint() const { return LookPoint; }
     Vec3 OnValue_CameraLookDirection() const { return (LookPoint - GetTransform().Position()).Normalized(); }
+    Vec3 OnValue_CameraEarthQuakeForce() const { return m_EarthQuakeForce; }
+    void SetOnValue_CameraEarthQuakeForce(const Vec3& force) { m_EarthQuakeForce = force; }
 
     void SetUpCameras();
     bool IsFirstPerson() const;
@@ -151,6 +155,7 @@ private:
     float m_Current3rdPersonBlend = 0;
     Vec3 m_Final3rdPersonCameraOffset;
     Vec3 m_Shake;
+    Vec3 m_EarthQuakeForce;
     float m_BobSpeed = 0;
     float m_LastYBob = 0;
     bool m_BobWasElevating = false;

@@ -92,7 +92,7 @@ void rk_FPController::SmoothMove() {
 }
 
 void rk_FPController::OnPhysicsStep() {
-    if (!Player()) return;
+    if (!Player() || TimeScale() == 0) return;
     UpdateMotor();
     UpdateJump();
     UpdateForces();

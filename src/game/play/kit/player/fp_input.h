@@ -16,18 +16,18 @@ public:
     float MouseLookAccelerationThreshold = 0.4f;
     bool MouseLookInvert = false;
     bool MouseCursorBlocksMouseLook = true;
+    bool MouseCursorForced = false;  ///< The cursor is never locked.
 
-    // For a subclass that smooths the look and manages the cursor itself. The touch controls do their own.
+    // For a subclass that smooths the look or frees the cursor over parts of the screen. The touch input does neither.
     int MouseLookSmoothSteps = 10;
     float MouseLookSmoothWeight = 0.5f;
     std::vector<platform::Vec4> MouseCursorZones;  ///< Left, top, width and height, as shares of the screen.
-    bool MouseCursorForced = false;
 
 protected:
     void OnFrame() override;
 
 private:
-    virtual void UpdateCursorLock() {}
+    virtual void UpdateCursorLock() = 0;
     virtual void UpdatePause() {}
 
     // These run only when the player has a hub.
