@@ -7,9 +7,9 @@
 #include "game/play/fx_bullet.h"
 #include "game/play/kit/damage/damage_handler.h"
 #include "game/play/kit/surfaces/surface_manager.h"
+#include "game/play/kit/weapons/reloader.h"
 #include "game/play/kit/weapons/weapon.h"
 #include "game/play/kit/weapons/weapon_shooter.h"
-#include "game/play/kit/weapons/reloader.h"
 #include "game/play/touch_input.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/clip_player.h"
@@ -151,7 +151,9 @@ TEST_F(KitWeaponsTest, ATerrainsSurfaceIsThatOfItsDominantTextureUnlessAnIdentif
         "rk_SurfaceManager": { "TextureSurfaces": { "planks": "surfaces/wood" }, "DefaultSurface": "surfaces/stone" },
         "Terrain": { "Data": { "Size": [20, 1, 20], "Layers": [ { "Texture": "ground/planks", "Weights": [[1, 0.25]] },
                                                                 { "Texture": "rock", "Weights": [[0, 0.75]] } ] } } } })");
-    const auto surface = [](const std::string& name) { return platform::LoadAsset<rk_SurfaceType>("surfaces/" + name); };
+    const auto surface = [](const std::string& name) {
+        return platform::LoadAsset<rk_SurfaceType>("surfaces/" + name);
+    };
     const auto surface_at = [&](float x) {
         return Get<rk_SurfaceManager>("Land").GetSurfaceType(platform::Raycast({x, 5, 5}, Vec3::Down()).value());
     };

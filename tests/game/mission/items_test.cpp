@@ -111,6 +111,18 @@ TEST_F(ItemsTest, NoKeyUsesAnItemDuringThePauseOrAfterTheEnd) {
     EXPECT_FALSE(Find("pause_panel").IsActive());
 }
 
+TEST_F(ItemsTest, APlayerWhoDiesBehindAScopeDoesNotSeeTheResultThroughIt) {
+    Buy("7AGU");
+    Equip({"7AGU", "0", "0", "0"});
+    Begin();
+    Hold("Zoom");
+    Step(2);
+    ASSERT_TRUE(Find("sniper_zoomimage").IsActive());
+    Find("AdvancedPlayer").SendMessage("Damage", 100.0f);
+    RunFor(0.2f);
+    EXPECT_FALSE(Find("sniper_zoomimage").IsActive());
+}
+
 TEST_F(ItemsTest, AThrowSurvivesAnotherItemButNotASwitchOfWeapon) {
     Equip({"1Pistol", "0", "i_grenade", "i_epicbullet"});
     Begin();
@@ -257,7 +269,8 @@ TEST_F(ItemsTest, AnItemUsedTheMomentItIsReadyIsNotCutShortByTheEndOfTheLast) {
     };
     press_both();
     RunFor(0.4f);
-    Items().effect_time = 0.35f;  // Ready again while the ends are still to come, as in the frame in which they fall due.
+    Items().effect_time =
+        0.35f;  // Ready again while the ends are still to come, as in the frame in which they fall due.
     press_both();
     ASSERT_EQ(Saved(kAmmoBoxId) + Saved(kEpicBulletId), 0);
     RunFor(0.25f);

@@ -64,9 +64,10 @@ void rk_FPCamera::Describe(platform::Type<rk_FPCamera>& type) {
     type.Methods(METHOD(OnMessage_FallImpact), METHOD(OnMessage_HeadImpact), METHOD(OnMessage_CameraGroundStomp),
                  METHOD(OnMessage_CameraBombShake), METHOD(OnMessage_Stop), METHOD(OnMessage_CameraToggle3rdPerson),
                  METHOD(OnStart_Zoom), METHOD(CanStart_Run), METHOD(OnStart_Dead), METHOD(OnStop_Dead),
- METHOD(OnStart_CameraEarthQuake));
+                 METHOD(OnStart_CameraEarthQuake));
     type.Properties(PROPERTY_AS("OnValue_Rotation", Angle, SetAngle), GETTER(OnValue_LookPoint),
-                    GETTER(OnValue_CameraLookDirection), PROPERTY(OnValue_CameraEarthQuakeForce), PROPERTY(Yaw), PROPERTY(Pitch));
+                    GETTER(OnValue_CameraLookDirection), PROPERTY(OnValue_CameraEarthQuakeForce), PROPERTY(Yaw),
+                    PROPERTY(Pitch));
 }
 
 void rk_FPCamera::OnCreate() {
