@@ -15,6 +15,10 @@ constexpr std::pair<std::string_view, int> kFirstRunInts[] = {
     {profile::kGold, 1000},     {profile::kSilver, 10}, {profile::kGem, 10},     {profile::kCurrentMission, 1},
     {profile::kLastMission, 1}, {profile::kEnergy, 10}, {profile::kLevelType, 0}};
 
+void SetUnlessSound(std::string_view key, int value) {
+    if (!CheckedStore().VerifyInt(key)) CheckedStore().SetInt(key, value);
+}
+
 void GiveDefaultPlayerName() {
     constexpr std::size_t kSuffixLength = 7;
     const std::string run_id = platform::Engine::State<platform::Analytics>().SessionId();
@@ -30,10 +34,12 @@ void GetLastInventory::CreateProfile() {
     const std::string weapon(profile::kFirstWeapon);
     const std::string empty(profile::kEmptySlot);
     profile::WriteLoadout({weapon, empty, empty, empty});
-    CheckedStore().SetStringArray(profile::kPurchasedWeapons, {weapon});
-    for (const std::string_view kind : profile::kUpgradeKinds) CheckedStore().SetIntArray(kind, {0});
-    for (const auto& [key, value] : kFirstRunInts) CheckedStore().SetInt(key, value);
-    for (const std::string_view item : WeaponStats::ItemNames) CheckedStore().SetInt(item, 0);
+    if (!CheckedStore().VerifyArray(profile::kPurchasedWeapons)) {
+        CheckedStore().SetStringArray(profile::kPurchasedWeapons, {weapon});
+        for (const std::string_view kind : profile::kUpgradeKinds) CheckedStore().SetIntArray(kind, {0});
+    }
+    for (const auto& [key, value] : kFirstRunInts) SetUnlessSound(key, value);
+    for (const std::string_view item : WeaponStats::ItemNames) SetUnlessSound(item, 0);
     CheckedStore().SetFloat(profile::kLookSensitivity, profile::kDefaultLookSensitivity);
     CheckedStore().SetFloat(profile::kLastAdShowTime, 0);
 }

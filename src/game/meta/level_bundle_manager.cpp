@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "game/meta/menu/menu_scene.h"
 #include "platform/math/format.h"
@@ -76,6 +77,7 @@ private:
     std::map<std::string, std::string> m_DownloadingErrors;
     std::map<std::string, std::vector<std::string>> m_Dependencies;
     std::vector<std::shared_ptr<BundleOperation>> m_InProgressOperations;
+    std::shared_ptr<const platform::SceneLoad> m_SceneLoad;
 };
 
 BundleDownloads& Downloads() { return platform::Engine::State<BundleDownloads>(); }
@@ -128,6 +130,8 @@ void BundleDownloads::Update() {
     }
     for (const auto& operation : std::vector(m_InProgressOperations)) operation->IsDone = Advance(*operation);
     std::erase_if(m_InProgressOperations, [](const auto& operation) { return operation->IsDone; });
+    // A bundle that is sound can still hold a scene that is not.
+    if (m_SceneLoad && !m_SceneLoad->Error.empty()) ShowDownloadError(std::exchange(m_SceneLoad, nullptr)->Error);
 }
 
 bool BundleDownloads::Advance(const std::string& bundle, BundleFetch& fetch) {
@@ -167,7 +171,7 @@ bool BundleDownloads::Advance(const BundleOperation& operation) {
     }
     LoadingScreen().Show();
     DownloadDialog().Hide();
-    scenes.LoadAsync(operation.Scene);
+    m_SceneLoad = scenes.LoadAsync(operation.Scene);
     return true;
 }
 

@@ -104,7 +104,7 @@ void Leaderboards::ReadPrizes(const platform::Json& rows) {
     claim_times.clear();
     for (const platform::Json& row : rows.Items()) {
         const bool has_prize = rewards.size() < kPrizePlaces;
-        rewards.push_back(platform::ParseInt(row["reward"].Text()).value_or(0));
+        rewards.push_back(std::max(platform::ParseInt(row["reward"].Text()).value_or(0), 0));
         statuss.push_back(has_prize ? row["status"].Text() : std::string(kNothingToClaim));
         claim_times.push_back(row[has_prize ? "claim_time" : "play_time"].Text());
     }
