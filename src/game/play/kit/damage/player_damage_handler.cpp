@@ -85,7 +85,7 @@ void rk_PlayerDamageHandler::EnableColliders(bool enabled) {
 }
 
 void rk_PlayerDamageHandler::OnMessage_FallImpact(float impact) {
-    if (!AllowFallDamage || Player()->Dead.Active() || impact <= FallDamageThreshold) return;
+    if (!AllowFallDamage || !Player() || Player()->Dead.Active() || impact <= FallDamageThreshold) return;
     const float damage = DeathOnFallImpactThreshold ? MaxHealth : MaxHealth * impact;
     Damage(rk_DamageInfo(std::abs(damage), &GetTransform(), rk_DamageInfo::DamageType::Fall));
 }

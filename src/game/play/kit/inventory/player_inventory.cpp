@@ -128,6 +128,7 @@ void rk_PlayerInventory::UnwieldMissingWeapon() {
 }
 
 bool rk_PlayerInventory::CanStart_SetWeapon() {
+    if (!Player()) return false;
     const int index = Player()->SetWeapon.Argument();
     if (index == 0) return true;
     if (index < 1 || index > std::ssize(Weapons())) return false;

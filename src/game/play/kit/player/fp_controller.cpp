@@ -320,18 +320,18 @@ void rk_FPController::OnStart_Jump() {
     if ((m_Grounded || !MotorFreeFly) && TimeScale() != 0) m_MotorThrottle.y = MotorJumpForce / TimeScale();
 }
 
-bool rk_FPController::CanStart_Run() { return !Player()->Crouch.Active(); }
+bool rk_FPController::CanStart_Run() { return Player() && !Player()->Crouch.Active(); }
 
 bool rk_FPController::CanStop_Crouch() {
     constexpr float kRetryDelay = 1;
     if (!CastUpwards(m_NormalHeight - 2 * Radius() + kHeadroomMargin)) return true;
-    Player()->Crouch.NextAllowedStopTime = platform::GameTime() + kRetryDelay;
+    if (Player()) Player()->Crouch.NextAllowedStopTime = platform::GameTime() + kRetryDelay;
     return false;
 }
 
 void rk_FPController::OnStart_Crouch() {
-    Player()->Run.Stop();
+    if (Player()) Player()->Run.Stop();
     RefreshCollider();
 }
 
-void rk_FPController::OnStop_Dead() { Player()->OutOfControl.Stop(); }
+void rk_FPController::OnStop_Dead() { if (Player()) Player()->OutOfControl.Stop(); }

@@ -13,6 +13,7 @@ void rk_WeaponReloader::Describe(platform::Type<rk_WeaponReloader>& type) {
 }
 
 bool rk_WeaponReloader::CanStart_Reload() {
+    if (!Player()) return false;
     const rk_PlayerEventHandler& player = *Player();
     const int capacity = player.CurrentWeaponMaxAmmoCount.Get();
     const bool is_full = capacity != 0 && player.CurrentWeaponAmmoCount.Get() == capacity;
@@ -20,11 +21,11 @@ bool rk_WeaponReloader::CanStart_Reload() {
 }
 
 void rk_WeaponReloader::OnStart_Reload() {
-    Player()->Reload.SetAutoDuration(Player()->CurrentWeaponReloadDuration.Get());
+    if (Player()) Player()->Reload.SetAutoDuration(Player()->CurrentWeaponReloadDuration.Get());
     rk_AudioUtility::PlaySound(Audio(), SoundReload);
 }
 
-void rk_WeaponReloader::OnStop_Reload() { Player()->RefillCurrentWeapon.Try(); }
+void rk_WeaponReloader::OnStop_Reload() { if (Player()) Player()->RefillCurrentWeapon.Try(); }
 
 void rk_FPWeaponReloader::Describe(platform::Type<rk_FPWeaponReloader>& type) {
     type.Extends<rk_WeaponReloader>();
@@ -37,6 +38,6 @@ void rk_FPWeaponReloader::OnStart_Reload() {
     constexpr float kFadeSeconds = 0.3f;
     rk_WeaponReloader::OnStart_Reload();
     if (!AnimationReload) return;
-    if (ReloadDuration == 0) Player()->Reload.SetAutoDuration(AnimationReload->Length);
+    if (ReloadDuration == 0 && Player()) Player()->Reload.SetAutoDuration(AnimationReload->Length);
     if (FPWeapon()) FPWeapon()->PlayClip(*AnimationReload, kFadeSeconds, *this);
 }

@@ -76,12 +76,14 @@ void rk_WeaponHandler::SetWeapon(int index) {
 }
 
 bool rk_WeaponHandler::CanStart_Attack() {
+    if (!Player()) return false;
     const rk_PlayerEventHandler& player = *Player();
     return CurrentWeapon() && CurrentWeapon()->Object().Name() != kGrenadeId && !player.Attack.Active() &&
            !player.SetWeapon.Active() && !player.Reload.Active();
 }
 
 void rk_WeaponHandler::OnStop_Attack() {
+    if (!Player()) return;
     const auto leave_attack_state = [this] {
         if (!Player()->Attack.Active() && CurrentWeapon()) CurrentWeapon()->SetState("Attack", false);
     };
@@ -94,15 +96,18 @@ bool rk_WeaponHandler::CanStart_Reload() {
 }
 
 void rk_WeaponHandler::OnStart_Reload() {
+    if (!Player()) return;
     Player()->Attack.Stop(Player()->CurrentWeaponReloadDuration.Get() + ReloadAttackSleepDuration);
 }
 
 bool rk_WeaponHandler::CanStart_SetWeapon() {
+    if (!Player()) return false;
     const int index = Player()->SetWeapon.Argument();
     return index != m_CurrentWeaponIndex && index >= 0 && index <= WeaponCount() && !Player()->Reload.Active();
 }
 
 void rk_WeaponHandler::OnStart_SetWeapon() {
+    if (!Player()) return;
     rk_PlayerEventHandler& player = *Player();
     const rk_Weapon* incoming = WeaponAt(player.SetWeapon.Argument());
     if (!incoming || incoming->AnimationType != rk_Weapon::Type::Melee) {
@@ -115,6 +120,7 @@ void rk_WeaponHandler::OnStart_SetWeapon() {
 }
 
 void rk_WeaponHandler::OnStop_SetWeapon() {
+    if (!Player()) return;
     SetWeapon(Player()->SetWeapon.Argument());
     rk_Timer::In(SetWeaponRefreshStatesDelay, {*this, [this] { SettleAfterSwitch(); }}, &m_SetWeaponRefreshTimer);
 }
@@ -125,6 +131,7 @@ void rk_WeaponHandler::SettleAfterSwitch() {
 }
 
 bool rk_WeaponHandler::OnAttempt_SetPrevWeapon() {
+    if (!Player()) return false;
     int index = m_CurrentWeaponIndex;
     for (int tried = 0; tried < WeaponCount(); ++tried) {
         index = index > 1 ? index - 1 : WeaponCount();
@@ -135,20 +142,21 @@ bool rk_WeaponHandler::OnAttempt_SetPrevWeapon() {
 
 bool rk_WeaponHandler::OnAttempt_SetNextWeapon() {
     const std::optional<profile::Loadout> loadout = profile::VerifiedLoadout();
-    if (!loadout) return false;
+    if (!loadout || !Player()) return false;
     const auto& [first_weapon, second_weapon, first_item, second_item] = *loadout;
     Player()->SetWeaponByName.Try(OnValue_CurrentWeaponName() == first_weapon ? second_weapon : first_weapon);
     return true;
 }
 
 bool rk_WeaponHandler::OnAttempt_SetWeaponByName(const std::string& name) {
+    if (!Player()) return false;
     for (int index = 1; index <= WeaponCount(); ++index) {
         if (WeaponAt(index) && WeaponAt(index)->Object().Name() == name) return Player()->SetWeapon.TryStart(index);
     }
     return false;
 }
 
-void rk_WeaponHandler::OnMessage_Unwield() { Player()->SetWeapon.TryStart(0); }
+void rk_WeaponHandler::OnMessage_Unwield() { if (Player()) Player()->SetWeapon.TryStart(0); }
 
 bool rk_WeaponHandler::OnValue_CurrentWeaponWielded() const {
     return CurrentWeapon() && CurrentWeapon()->Wielded() && CurrentWeapon()->Rendering();
@@ -173,5 +181,5 @@ void rk_FPWeaponHandler::Describe(platform::Type<rk_FPWeaponHandler>& type) {
 
 bool rk_FPWeaponHandler::OnAttempt_AutoReload() {
     return ReloadAutomatically && CurrentWeapon() && CurrentWeapon()->AnimationType != rk_Weapon::Type::Melee &&
-           Player()->Reload.TryStart();
+           Player() && Player()->Reload.TryStart();
 }

@@ -48,7 +48,7 @@ void rk_WeaponShooter::ApplyFireRate(float speed_up) {
 }
 
 bool rk_WeaponShooter::OnAttempt_Fire() {
-    if (!CanFire()) return false;
+    if (!Player() || !CanFire()) return false;
     if (!unlimited_ammo && !Player()->DepleteAmmo.Try()) {
         DryFire();
         return false;
