@@ -195,6 +195,7 @@ TEST_F(MoveStepTest, TheAgentIsSteeredByTheRuleAndHandsOverWhenDisabled) {
     Frames(3);
     ASSERT_TRUE(agent.HasPath());
     Hub().Status().Enabled = true;
+    Hub().Status().RemovingDelay = 10;
     Hub().Status().Kill();
     Frames(1);
     EXPECT_FALSE(agent.HasPath());
