@@ -1,6 +1,7 @@
 #include "platform/animation/playback.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -30,6 +31,8 @@ using ClipProperty = AnimationClip::Property;
 
 /// Seconds. Keeps an event at either end of a clip inside its own loop.
 constexpr double kEventMargin = 1e-6;
+/// Further loops raise no events, so that no speed can stall a frame.
+constexpr int kMostLoopsPerFrame = 100;
 
 /// The offset that leaves a property at rest.
 constexpr Vec4 NeutralOffset(ClipProperty property) {
@@ -129,9 +132,10 @@ bool Playback::RaiseEvents(double from, double to) {
     const AnimationClip& clip = *m_Clip;  // Its binding keeps it alive.
     const unsigned start_count = m_StartCount;
     const double period = clip.Length * (m_Wrap == WrapMode::PingPong ? 2 : 1);
-    const int first_loop = ClipRepeats() ? TruncateToInt(from / period) : 0;
-    const int last_loop = ClipRepeats() ? TruncateToInt(to / period) : 0;
-    for (int loop = first_loop; loop <= last_loop; ++loop) {
+    const double first_loop = ClipRepeats() ? std::trunc(from / period) : 0;
+    const double last_loop = ClipRepeats() ? std::trunc(to / period) : 0;
+    for (int passed = 0; passed < kMostLoopsPerFrame && first_loop + passed <= last_loop; ++passed) {
+        const double loop = first_loop + passed;
         for (std::size_t i = 0; i < clip.Events.size(); ++i) {
             const double time =
                 loop * period + Clamp<double>(clip.Events[i].Time, kEventMargin, clip.Length - kEventMargin);

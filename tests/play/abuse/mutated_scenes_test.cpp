@@ -102,4 +102,12 @@ TEST_P(MutatedSceneTest, EachTemplateFile) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MutatedSceneTest, testing::Range(0, kSceneSeeds));
 
+using ExtremeSettingTest = SceneTest;
+
+TEST_F(ExtremeSettingTest, NoSpeedOfAnAnimatorStallsAFrame) {
+    Load(R"({ "template": "figures/zombie", "components": { "Animator": { "Speed": 1e12 } } })");
+    Step(3);
+    EXPECT_EQ(platform::FrameCount(), 3);
+}
+
 }  // namespace
