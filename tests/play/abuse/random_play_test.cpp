@@ -128,7 +128,8 @@ protected:
             ASSERT_EQ(TakeErrors(), std::vector<std::string>()) << when;
             const int gold_before = std::exchange(gold, profile::VerifiedInt(profile::kGold).value_or(-1));
             ASSERT_GE(gold, gold_before) << when;
-            for (const std::string_view item : WeaponStats::ItemNames) ASSERT_GE(CheckedStore().GetInt(item), 0) << when;
+            for (const std::string_view item : WeaponStats::ItemNames)
+                ASSERT_GE(CheckedStore().GetInt(item), 0) << when;
             if (const SceneObject* player = FindObject(kPlayerObjectName)) {
                 ASSERT_GT(player->GetTransform().Position().y, -10) << "the player has fallen out of " << when;
             }

@@ -49,7 +49,8 @@ public:
     platform::Camera* Camera() const;
     rk_StateManager& StateManager();
 
-    // The first hub of each class in the hierarchy. Even a method that the hub calls can be reached by name without one.
+    // The first hub of each class in the hierarchy. Even a method that the hub calls can be reached by name without
+    // one.
     rk_EventHandler* EventHandler() const;
     rk_PlayerEventHandler* Player() const;
     rk_FPPlayerEventHandler* FPPlayer() const;

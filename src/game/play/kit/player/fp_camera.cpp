@@ -350,9 +350,13 @@ void rk_FPCamera::OnMessage_CameraGroundStomp(float impact) {
 
 void rk_FPCamera::OnMessage_CameraBombShake(float impact) { DoBomb(Vec3(1, -10, 1) * impact, 1, 2); }
 
-void rk_FPCamera::OnMessage_CameraToggle3rdPerson() { if (Player()) Player()->IsFirstPerson.Set(!IsFirstPerson()); }
+void rk_FPCamera::OnMessage_CameraToggle3rdPerson() {
+    if (Player()) Player()->IsFirstPerson.Set(!IsFirstPerson());
+}
 
-void rk_FPCamera::OnStart_Zoom() { if (Player()) Player()->Run.Stop(); }
+void rk_FPCamera::OnStart_Zoom() {
+    if (Player()) Player()->Run.Stop();
+}
 
 bool rk_FPCamera::CanStart_Run() { return Player() && !Player()->Zoom.Active(); }
 

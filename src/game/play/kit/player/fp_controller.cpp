@@ -334,4 +334,6 @@ void rk_FPController::OnStart_Crouch() {
     RefreshCollider();
 }
 
-void rk_FPController::OnStop_Dead() { if (Player()) Player()->OutOfControl.Stop(); }
+void rk_FPController::OnStop_Dead() {
+    if (Player()) Player()->OutOfControl.Stop();
+}

@@ -25,7 +25,9 @@ void rk_WeaponReloader::OnStart_Reload() {
     rk_AudioUtility::PlaySound(Audio(), SoundReload);
 }
 
-void rk_WeaponReloader::OnStop_Reload() { if (Player()) Player()->RefillCurrentWeapon.Try(); }
+void rk_WeaponReloader::OnStop_Reload() {
+    if (Player()) Player()->RefillCurrentWeapon.Try();
+}
 
 void rk_FPWeaponReloader::Describe(platform::Type<rk_FPWeaponReloader>& type) {
     type.Extends<rk_WeaponReloader>();

@@ -156,7 +156,9 @@ bool rk_WeaponHandler::OnAttempt_SetWeaponByName(const std::string& name) {
     return false;
 }
 
-void rk_WeaponHandler::OnMessage_Unwield() { if (Player()) Player()->SetWeapon.TryStart(0); }
+void rk_WeaponHandler::OnMessage_Unwield() {
+    if (Player()) Player()->SetWeapon.TryStart(0);
+}
 
 bool rk_WeaponHandler::OnValue_CurrentWeaponWielded() const {
     return CurrentWeapon() && CurrentWeapon()->Wielded() && CurrentWeapon()->Rendering();
