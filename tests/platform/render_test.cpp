@@ -39,7 +39,6 @@ TEST_F(RenderTest, ScreenPointsAndRaysAgree) {
     Camera& camera = Get<Camera>("Eye");
     const Vec3 point(10, 7, -10);
     EXPECT_TRUE(IsNear(camera.WorldToScreenPoint(point), {600, 300, 10}, 0.01f));
-    EXPECT_TRUE(IsNear(camera.ViewportToWorldPoint({0.75f, 0.75f, 10}), point));
     EXPECT_TRUE(IsNear(camera.ScreenPointToRay({600, 300}).Direction, Vec3(2, 1, -2) / 3));
 
     camera.Viewport = {0.5f, 0, 0.5f, 1};

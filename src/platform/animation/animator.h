@@ -57,7 +57,6 @@ public:
     // In playback mode the animator holds its state and pose.
     void StartPlayback() { m_IsInPlayback = true; }
     void StopPlayback() { m_IsInPlayback = false; }
-    bool IsInPlayback() const { return m_IsInPlayback; }
 
 protected:
     void OnAfterRead() override { Rewind(); }

@@ -51,7 +51,6 @@ public:
     bool IsHeld(KeyCode key) const { return Has(m_Now.Held, key); }
     bool WentDown(KeyCode key) const { return Has(m_Now.Down, key); }
     bool WentUp(KeyCode key) const { return Has(m_Now.Up, key); }
-    bool AnyKeyWentDown() const { return m_Now.Down.any(); }
     /// "Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse ScrollWheel", or a button of `Controls` as 0 or 1.
     /// 0 for an unknown name.
     float Axis(std::string_view name) const;

@@ -13,6 +13,9 @@ namespace {
 /// So many scripts started one from another, with no wait between, are taken for an endless cycle.
 constexpr int kMaxScriptNesting = 200;
 
+/// Only colliders with this tag raise "trigger_enter" and "trigger_exit".
+constexpr std::string_view kTriggeringTag = "Player";
+
 /// No event has this name, so it can stand for a "Do" among the tickets.
 const std::string kEntryScript;
 
@@ -24,7 +27,7 @@ void PutOnTop(std::vector<const Action*>& stack, const Script& script) {
 }  // namespace
 
 void StateMachine::Describe(Type<StateMachine>& type) {
-    type.Fields(FIELD_AS("Variables", Locals), FIELD(m_Globals), FIELD(TriggerTag), FIELD(m_Do), FIELD(m_On),
+    type.Fields(FIELD_AS("Variables", Locals), FIELD(m_Globals), FIELD(m_Do), FIELD(m_On),
                 FIELD(m_States));
     type.Methods(METHOD(Send), METHOD(GoTo));
     type.Properties(GETTER(StateName));
@@ -74,7 +77,7 @@ void StateMachine::Report(std::string_view problem) const {
 }
 
 void StateMachine::SendForTrigger(std::string_view event, const Collider& other) {
-    if (TriggerTag.empty() || other.Object().Tag() == TriggerTag) Send(event);
+    if (other.Object().Tag() == kTriggeringTag) Send(event);
 }
 
 bool StateMachine::Answer(std::string_view event, const EventScripts& scripts, Tickets& tickets) {

@@ -24,7 +24,6 @@ public:
     static void Describe(Type<StateMachine>& type);
 
     Variables Locals;                   ///< "Variables" in scene data.
-    std::string TriggerTag = "Player";  ///< Whose colliders raise "trigger_enter" and "trigger_exit"; empty for all.
     /// Raised for every event that reaches the machine, answered or not.
     Event<const std::string&> Received;
 

@@ -9,7 +9,6 @@
 #include "platform/scene/data/asset.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
-#include "platform/services/stored_settings.h"
 
 namespace platform {
 namespace verbs {
@@ -21,7 +20,6 @@ bool Passes(const Operands& operands, const Json& action, const Value& value) {
     const float number = value.As<float>().value_or(0);
     std::vector<bool> results;
     if (const Json* other = action.Find("is")) results.push_back(equals(*other));
-    if (const Json* other = action.Find("not")) results.push_back(!equals(*other));
     if (const Json* limit = action.Find("above")) results.push_back(number > operands.Number(*limit));
     if (const Json* limit = action.Find("below")) results.push_back(number < operands.Number(*limit));
     return results.empty() ? IsTruthy(value) : std::ranges::count(results, false) == 0;
@@ -90,12 +88,6 @@ ActionOutcome Set(const Operands& operands, const Json& action) {
     } else {
         for (SceneObject* object : operands.Objects(action["on"])) Member(operands, *object, name).Set(*value);
     }
-    return {};
-}
-
-ActionOutcome Add(const Operands& operands, const Json& action) {
-    const double sum = static_cast<double>(operands.Number(action["to"])) + operands.Number(action["add"]);
-    operands.Assign(action["to"], *ValueFromJson(Json(sum)));
     return {};
 }
 
@@ -181,17 +173,8 @@ ActionOutcome Quit(const Operands&, const Json&) {
     return {};
 }
 
-ActionOutcome Store(const Operands& operands, const Json& action) {
-    PlainStore().SetString(operands.Text(action["as"]), operands.Text(action["store"]));
-    return {};
-}
-
-ActionOutcome Recall(const Operands& operands, const Json& action) {
-    return Conclude(operands, action, PlainStore().GetString(operands.Text(action["recall"])));
-}
-
 std::vector<std::string_view> WithResultKeys(std::vector<std::string_view> keys) {
-    keys.insert(keys.end(), {"into", "is", "not", "above", "below", "then", "else"});
+    keys.insert(keys.end(), {"into", "is", "above", "below", "then", "else"});
     return keys;
 }
 
@@ -203,10 +186,7 @@ const Verb* FindVerb(std::string_view name) {
         {"call", verbs::Call, verbs::WithResultKeys({"on", "with"})},
         {"get", verbs::Get, verbs::WithResultKeys({"on"})},
         {"if", verbs::If, verbs::WithResultKeys({})},
-        {"recall", verbs::Recall, verbs::WithResultKeys({})},
-        {"store", verbs::Store, {"as"}},
         {"set", verbs::Set, {"on", "to"}},
-        {"add", verbs::Add, {"to"}},
         {"tween", verbs::Tween, {"on", "to", "in", "real"}},
         {"show", verbs::Show},
         {"hide", verbs::Hide},

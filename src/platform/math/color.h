@@ -26,8 +26,7 @@ struct Color {
     static constexpr Color Green() { return {0, 1, 0}; }
     static constexpr Color Blue() { return {0, 0, 1}; }
     static constexpr Color Cyan() { return {0, 1, 1}; }
-    static constexpr Color Magenta() { return {1, 0, 1}; }
-    static constexpr Color Yellow() { return {1, 0.92f, 0.016f}; }
+    static constexpr Color Yellow() { return {1, 1, 0}; }
 
     /// Channels in 0..255.
     static constexpr Color FromBytes(int r, int g, int b, int a = 255) {

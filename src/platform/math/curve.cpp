@@ -22,17 +22,6 @@ Curve Curve::Linear(float start_time, float start_value, float end_time, float e
     return {{{start_time, start_value, slope, slope}, {end_time, end_value, slope, slope}}};
 }
 
-Curve Curve::EaseInOut(float start_time, float start_value, float end_time, float end_value) {
-    return {{{start_time, start_value}, {end_time, end_value}}};
-}
-
-bool Curve::AddKey(const Keyframe& key) {
-    const auto place = std::ranges::lower_bound(Keys, key.Time, {}, &Keyframe::Time);
-    if (place != Keys.end() && place->Time == key.Time) return false;
-    Keys.insert(place, key);
-    return true;
-}
-
 float Curve::Evaluate(float time) const {
     if (Keys.empty()) return 0;
     const auto next = std::ranges::upper_bound(Keys, time, {}, &Keyframe::Time);

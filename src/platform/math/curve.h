@@ -19,10 +19,6 @@ struct Curve {
     std::vector<Keyframe> Keys;  ///< In order of time.
 
     static Curve Linear(float start_time, float start_value, float end_time, float end_value);
-    static Curve EaseInOut(float start_time, float start_value, float end_time, float end_value);
-
-    /// Keeps the keys in order. False, and nothing added, when there is a key at that time already.
-    bool AddKey(const Keyframe& key);
 
     /// Holds the end values outside the keys; 0 without keys.
     float Evaluate(float time) const;

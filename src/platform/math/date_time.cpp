@@ -120,13 +120,7 @@ Calendar::Calendar() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    m_UtcOffset = TimeSpan(local.tm_gmtoff * kTicksPerSecond);
-    m_Now = DateTime(1970, 1, 1) + TimeSpan(now * kTicksPerSecond) + m_UtcOffset;
-}
-
-void Calendar::Set(DateTime local, TimeSpan utc_offset) {
-    m_Now = local;
-    m_UtcOffset = utc_offset;
+    m_Now = DateTime(1970, 1, 1) + TimeSpan((now + local.tm_gmtoff) * kTicksPerSecond);
 }
 
 void Calendar::Advance(double seconds) {

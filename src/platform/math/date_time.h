@@ -22,8 +22,6 @@ public:
 
     /// These round to the nearest millisecond and stop at 10,000 years; NaN gives zero.
     static TimeSpan FromSeconds(double seconds);
-    static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
-    static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }
     static TimeSpan FromDays(double days) { return FromSeconds(days * 86400); }
 
     constexpr std::int64_t Ticks() const { return m_Ticks; }
@@ -35,15 +33,11 @@ public:
     constexpr int Seconds() const { return static_cast<int>(m_Ticks / kTicksPerSecond % 60); }
     constexpr int Milliseconds() const { return static_cast<int>(m_Ticks / kTicksPerMillisecond % 1000); }
 
-    constexpr double TotalDays() const { return static_cast<double>(m_Ticks) / kTicksPerDay; }
     constexpr double TotalHours() const { return static_cast<double>(m_Ticks) / kTicksPerHour; }
-    constexpr double TotalMinutes() const { return static_cast<double>(m_Ticks) / kTicksPerMinute; }
     constexpr double TotalSeconds() const { return static_cast<double>(m_Ticks) / kTicksPerSecond; }
 
-    constexpr TimeSpan operator-() const { return TimeSpan(-m_Ticks); }
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(m_Ticks + other.m_Ticks); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(m_Ticks - other.m_Ticks); }
-    constexpr TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
     constexpr TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
@@ -86,8 +80,6 @@ public:
     constexpr int Millisecond() const { return TimeOfDay().Milliseconds(); }
 
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-    DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
-    DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
 
     /// Runs of y, M, d, H, h (12-hour clock), m and s give a field with at least that many digits ("yy" the year's
@@ -111,14 +103,12 @@ public:
     Calendar();
 
     DateTime Now() const { return m_Now; }
-    DateTime UtcNow() const { return m_Now - m_UtcOffset; }
 
-    void Set(DateTime local, TimeSpan utc_offset = TimeSpan());
+    void Set(DateTime local) { m_Now = local; }
     void Advance(double seconds);
 
 private:
     DateTime m_Now;
-    TimeSpan m_UtcOffset;
 };
 
 }  // namespace platform

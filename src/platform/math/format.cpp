@@ -67,12 +67,6 @@ std::string FormatInt(std::int64_t value, int min_digits) {
     return value < 0 ? "-" + PadWithZeros(text.substr(1), min_digits) : PadWithZeros(text, min_digits);
 }
 
-std::string FormatVector(Vec2 v) { return FormatText("({0}, {1})", {FormatFixed(v.x, 1), FormatFixed(v.y, 1)}); }
-
-std::string FormatVector(Vec3 v) {
-    return FormatText("({0}, {1}, {2})", {FormatFixed(v.x, 1), FormatFixed(v.y, 1), FormatFixed(v.z, 1)});
-}
-
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
     std::string text;
     while (!pattern.empty()) {

@@ -21,10 +21,6 @@ std::string FormatFixed(float value, int decimals, int min_digits = 1);
 /// Zeros in front up to `min_digits`, after the sign.
 std::string FormatInt(std::int64_t value, int min_digits = 1);
 
-/// One decimal each: "(1.0, 2.5, -3.0)".
-std::string FormatVector(Vec2 v);
-std::string FormatVector(Vec3 v);
-
 /// Puts argument n in place of each "{n}"; anything else is copied.
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 

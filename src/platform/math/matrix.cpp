@@ -22,10 +22,6 @@ Mat4 Mat4::Perspective(float field_of_view, float aspect, float near_plane, floa
     return FromGlmMatrix(glm::perspectiveLH_NO(field_of_view * kDegToRad, aspect, near_plane, far_plane));
 }
 
-Mat4 Mat4::Orthographic(float left, float right, float bottom, float top, float near_plane, float far_plane) {
-    return FromGlmMatrix(glm::orthoLH_NO(left, right, bottom, top, near_plane, far_plane));
-}
-
 Mat4 Mat4::Inverse() const {
     const glm::mat4 matrix = ToGlmMatrix(*this);
     return std::isnormal(glm::determinant(matrix)) ? FromGlmMatrix(glm::inverse(matrix)) : Mat4();

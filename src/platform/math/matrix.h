@@ -17,7 +17,6 @@ struct Mat4 {
 
     /// Projections that look along +z and map depth to -1..1. The field of view is vertical, in degrees.
     static Mat4 Perspective(float field_of_view, float aspect, float near_plane, float far_plane);
-    static Mat4 Orthographic(float left, float right, float bottom, float top, float near_plane, float far_plane);
 
     constexpr float At(int row, int column) const { return Elements[column * 4 + row]; }
 

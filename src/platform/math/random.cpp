@@ -54,11 +54,6 @@ Vec2 Random::InsideUnitCircle() {
     return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(m_Source->Unit());
 }
 
-Vec3 Random::InsideUnitSphere() {
-    const Vec3 direction = OnUnitSphere();
-    return direction * std::cbrt(m_Source->Unit());
-}
-
 Vec3 Random::OnUnitSphere() {
     const float angle = m_Source->Turn();
     const float height = m_Source->Unit() * 2 - 1;

@@ -29,9 +29,8 @@ public:
     /// In 0..1, both included.
     float Value();
 
-    /// These four take no scripted results.
+    /// These three take no scripted results.
     Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
     Quat Rotation();
 

@@ -23,8 +23,6 @@ Vec3 Slerp(Vec3 from, Vec3 to, float t) {
     return turn * from.Normalized() * Lerp(from.Length(), to.Length(), t);
 }
 
-float Angle(Vec2 a, Vec2 b) { return Angle(Vec3(a.x, a.y, 0), Vec3(b.x, b.y, 0)); }
-
 float Angle(Vec3 a, Vec3 b) {
     // Unlike the arc cosine, this keeps its precision near 0 and 180 degrees.
     const double sine = Cross(a, b).Length();
@@ -51,13 +49,6 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float max_distance) {
     const float distance = Distance(current, target);
     if (distance <= max_distance || distance == 0) return target;
     return current + (target - current) / distance * max_distance;
-}
-
-Vec3 RotateTowards(Vec3 current, Vec3 target, float max_radians, float max_length_change) {
-    if (!HasDirection(current) || !HasDirection(target)) return MoveTowards(current, target, max_length_change);
-    const float degrees = std::min(Angle(current, target), max_radians * kRadToDeg);
-    const Vec3 direction = Quat::AngleAxis(degrees, TurningAxis(current, target)) * current.Normalized();
-    return direction * MoveTowards(current.Length(), target.Length(), max_length_change);
 }
 
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smooth_time, float delta_time, float max_speed) {

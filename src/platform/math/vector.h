@@ -16,8 +16,6 @@ struct Vec2 {
 
     static constexpr Vec2 Zero() { return {0, 0}; }
     static constexpr Vec2 One() { return {1, 1}; }
-    static constexpr Vec2 Up() { return {0, 1}; }
-    static constexpr Vec2 Right() { return {1, 0}; }
 
     constexpr float LengthSquared() const { return x * x + y * y; }
     float Length() const { return std::sqrt(LengthSquared()); }
@@ -63,7 +61,6 @@ struct Vec3 {
         return length > kVectorEpsilon ? *this / length : Zero();
     }
 
-    constexpr Vec3 WithX(float value) const { return {value, y, z}; }
     constexpr Vec3 WithY(float value) const { return {x, value, z}; }
     constexpr Vec3 WithZ(float value) const { return {x, y, value}; }
 
@@ -94,7 +91,6 @@ struct Vec4 {
     static constexpr Vec4 Zero() { return {}; }
 
     constexpr float LengthSquared() const { return x * x + y * y + z * z + w * w; }
-    float Length() const { return std::sqrt(LengthSquared()); }
 
     constexpr Vec4 operator+(Vec4 other) const { return {x + other.x, y + other.y, z + other.z, w + other.w}; }
     constexpr Vec4 operator-(Vec4 other) const { return {x - other.x, y - other.y, z - other.z, w - other.w}; }
@@ -104,9 +100,7 @@ struct Vec4 {
 
 constexpr Vec2 operator*(float factor, Vec2 v) { return v * factor; }
 constexpr Vec3 operator*(float factor, Vec3 v) { return v * factor; }
-constexpr Vec4 operator*(float factor, Vec4 v) { return v * factor; }
 
-constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 constexpr float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 constexpr Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 
@@ -121,13 +115,11 @@ constexpr Vec3 Min(Vec3 a, Vec3 b) { return {a.x < b.x ? a.x : b.x, a.y < b.y ? 
 constexpr Vec3 Max(Vec3 a, Vec3 b) { return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z}; }
 inline Vec3 Abs(Vec3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 
-inline bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 inline bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 /// Equality without the tolerance of `==`.
 constexpr bool Identical(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
-constexpr Vec3 LerpUnclamped(Vec3 from, Vec3 to, float t) { return from + (to - from) * t; }
 constexpr Vec2 Lerp(Vec2 from, Vec2 to, float t) { return from + (to - from) * Clamp01(t); }
 constexpr Vec3 Lerp(Vec3 from, Vec3 to, float t) { return from + (to - from) * Clamp01(t); }
 constexpr Vec4 Lerp(Vec4 from, Vec4 to, float t) { return from + (to - from) * Clamp01(t); }
@@ -136,7 +128,6 @@ constexpr Vec4 Lerp(Vec4 from, Vec4 to, float t) { return from + (to - from) * C
 Vec3 Slerp(Vec3 from, Vec3 to, float t);
 
 /// Degrees in 0..180; 0 when either vector is zero.
-float Angle(Vec2 a, Vec2 b);
 float Angle(Vec3 a, Vec3 b);
 
 /// Degrees in -180..180, positive when the turn is a positive one about `axis`.
@@ -153,9 +144,6 @@ Vec3 Perpendicular(Vec3 v);
 Vec2 ClampLength(Vec2 v, float max_length);
 Vec3 ClampLength(Vec3 v, float max_length);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float max_distance);
-
-/// Turns a direction by at most `max_radians` and changes its length by at most `max_length_change`.
-Vec3 RotateTowards(Vec3 current, Vec3 target, float max_radians, float max_length_change);
 
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smooth_time, float delta_time,
                 float max_speed = kInfinity);

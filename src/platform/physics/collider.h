@@ -114,8 +114,6 @@ public:
     /// From tip to tip; anything below two radii gives a sphere.
     float Height() const { return m_Height; }
     void SetHeight(float height) { Reshape(m_Height, height); }
-    CapsuleAxis Axis() const { return m_Axis; }
-    void SetAxis(CapsuleAxis axis) { Reshape(m_Axis, axis); }
 
     AnyShape WorldShape() const override;
 

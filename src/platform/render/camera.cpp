@@ -87,12 +87,6 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     return {pixels.X + point.x * pixels.Width, pixels.Y + point.y * pixels.Height, point.z};
 }
 
-Vec3 Camera::ViewportToWorldPoint(const Vec3& viewport) const {
-    const Vec2 view = HalfView() * 2 * viewport.z;
-    const Vec3 local((viewport.x - 0.5f) * view.x, (viewport.y - 0.5f) * view.y, viewport.z);
-    return GetTransform().Position() + GetTransform().TransformDirection(local);
-}
-
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
     const Rect pixels = PixelRect();
     const Vec2 from_centre = screen - pixels.Center();

@@ -63,7 +63,6 @@ public:
 
     Vec3 WorldToViewportPoint(const Vec3& world) const;
     Vec3 WorldToScreenPoint(const Vec3& world) const;
-    Vec3 ViewportToWorldPoint(const Vec3& viewport) const;
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vec2 screen) const;
 

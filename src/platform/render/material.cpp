@@ -4,11 +4,6 @@
 
 namespace platform {
 
-std::optional<Shader> FindShader(std::string_view name) {
-    if (name == "Particles/Additive") return Shader::Additive;
-    return EnumFromName<Shader>(name);
-}
-
 void Material::Describe(Type<Material>& type) {
     type.Fields(FIELD_AS("Shader", Shading), FIELD_AS("Color", Tint), FIELD(Emission), FIELD_AS("Texture", MainTexture),
                 FIELD(TileSize), FIELD(Transparent));

@@ -15,9 +15,6 @@ enum class Shader {
     Additive,  ///< Unlit, and added to what is behind it.
 };
 
-/// "Lit", "Unlit" or "Particles/Additive".
-std::optional<Shader> FindShader(std::string_view name);
-
 /// How a surface looks.
 class Material : public Asset {
 public:

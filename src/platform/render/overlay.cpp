@@ -2,8 +2,6 @@
 
 namespace platform {
 
-void Overlay::DrawBox(const Rect& area, Color color) { Add(Item::Kind::Box, area, color); }
-
 void Overlay::DrawTexture(const Rect& area, std::shared_ptr<Texture> texture, Color tint) {
     if (texture) Add(Item::Kind::Picture, area, tint).Picture = std::move(texture);
 }

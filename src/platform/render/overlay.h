@@ -16,9 +16,9 @@ namespace platform {
 class Overlay : public System {
 public:
     struct Item {
-        enum class Kind { Box, Picture, Label };
+        enum class Kind { Picture, Label };
 
-        Kind What = Kind::Box;
+        Kind What = Kind::Picture;
         Rect Area;
         Color Tint;
         std::shared_ptr<Texture> Picture;
@@ -28,7 +28,6 @@ public:
         Vec2 Pivot;
     };
 
-    void DrawBox(const Rect& area, Color color);
     /// Draws nothing without a texture.
     void DrawTexture(const Rect& area, std::shared_ptr<Texture> texture, Color tint = Color::White());
     void DrawLabel(const Rect& area, std::string text, const TextStyle& style = {});

@@ -70,8 +70,6 @@ Material& Renderer::OwnMaterial() {
     return *first;
 }
 
-bool Renderer::IsVisible() const { return CameraViews().Show(*this); }
-
 void Renderer::OnAfterRead() {
     const auto apply = [this](auto& shorthand, auto field) {
         if (shorthand) OwnMaterial().*field = *std::exchange(shorthand, std::nullopt);

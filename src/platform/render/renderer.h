@@ -27,8 +27,6 @@ public:
     Material& OwnMaterial();
 
     virtual Bounds WorldBounds() const = 0;
-    /// Enabled, and inside the view of a camera that draws its layer.
-    bool IsVisible() const;
 
 protected:
     void OnAfterRead() override;

@@ -14,7 +14,6 @@ public:
     /// Game time without the rounding to `float`, for deadlines.
     double ExactGameTime() const { return m_GameTime; }
     int FrameCount() const { return m_FrameCount; }
-    bool InPhysicsStep() const { return m_InPhysicsStep; }
 
     float TimeScale() const { return m_TimeScale; }
     void SetTimeScale(float scale);

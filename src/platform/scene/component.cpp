@@ -37,18 +37,10 @@ std::optional<Value> Component::CallMethod(std::string_view name, std::span<cons
 }
 
 CallId Component::CallLater(std::string_view method, float delay) {
-    return Engine::State<Scheduler>().Schedule(*this, method, delay, -1);
+    return Engine::State<Scheduler>().Schedule(*this, method, delay);
 }
 
-CallId Component::CallRepeating(std::string_view method, float delay, float interval) {
-    return Engine::State<Scheduler>().Schedule(*this, method, delay, std::max(0.0f, interval));
-}
-
-bool Component::HasPendingCall(std::string_view method) const {
-    return Engine::State<Scheduler>().IsScheduled(*this, method);
-}
 void Component::CancelCall(CallId call) { Engine::State<Scheduler>().Cancel(call); }
-void Component::CancelCalls(std::string_view method) { Engine::State<Scheduler>().Cancel(*this, method); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!m_Object->IsActive() || m_IsDying) return {};

@@ -80,11 +80,7 @@ public:
 
     /// Calls a described method after `delay` scaled seconds, even while disabled or inactive.
     CallId CallLater(std::string_view method, float delay);
-    CallId CallRepeating(std::string_view method, float delay, float interval);
-    bool HasPendingCall(std::string_view method) const;
     void CancelCall(CallId call);
-    /// An empty name cancels all of this component's.
-    void CancelCalls(std::string_view method = {});
 
     /// Runs the routine to its first wait. It ends when the object is deactivated or the component destroyed;
     /// on an inactive object it does not start.

@@ -30,7 +30,7 @@ struct LayerNames {
         }
     }
 
-    std::array<std::string, kLayerCount> Names{"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+    std::array<std::string, kLayerCount> Names{"Default", "", "IgnoreRaycast", "", "Water", "UI"};
 };
 
 }  // namespace
@@ -39,11 +39,6 @@ int LayerFromName(std::string_view name) {
     const auto& names = Engine::State<LayerNames>().Names;
     const auto found = std::ranges::find(names, name);
     return name.empty() || found == names.end() ? -1 : static_cast<int>(found - names.begin());
-}
-
-const std::string& LayerName(int layer) {
-    static const std::string kNoName;
-    return LayerBit(layer) != 0 ? Engine::State<LayerNames>().Names[layer] : kNoName;
 }
 
 }  // namespace platform

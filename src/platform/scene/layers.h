@@ -26,7 +26,5 @@ inline constexpr LayerMask kDefaultRayLayers = ~LayerBit(kIgnoreRaycastLayer);
 
 /// -1 for an unknown name. Beyond the built-in ones, the content's layers.json names them.
 int LayerFromName(std::string_view name);
-/// Empty for a layer without a name.
-const std::string& LayerName(int layer);
 
 }  // namespace platform

@@ -30,10 +30,6 @@ bool Scenes::CanLoad(std::string_view name) const {
     return m_Provided.contains(name) || Engine::State<Content>().Exists(SceneFile(name));
 }
 
-float Scenes::TimeSinceLoad() const {
-    return static_cast<float>(Engine::Current().GetClock().ExactGameTime() - m_LoadTime);
-}
-
 std::shared_ptr<const SceneLoad> Scenes::Enqueue(std::string name, int due_frame) {
     if (m_Requests.empty() || m_Requests.back().DueFrame < due_frame) {
         m_Requests.push_back({std::make_shared<SceneLoad>(), due_frame});
@@ -70,7 +66,6 @@ void Scenes::Perform(SceneLoad& load) {
     scene.DestroyAllButKept();
     Emptied();
     m_ActiveName = load.Name;
-    m_LoadTime = Engine::Current().GetClock().ExactGameTime();
     scene.Enter(roots);
     load.Progress = 1;
     load.IsDone = true;

@@ -36,8 +36,6 @@ public:
 
     /// Already the new scene's name while its creation hooks run.
     const std::string& ActiveName() const { return m_ActiveName; }
-    /// Scaled seconds.
-    float TimeSinceLoad() const;
 
     /// Raised when the old scene's objects are gone and the new one's have not yet entered.
     Event<> Emptied;
@@ -59,7 +57,6 @@ private:
     std::map<std::string, Json, std::less<>> m_Provided;
     std::deque<Request> m_Requests;
     std::string m_ActiveName;
-    double m_LoadTime = 0;
 };
 
 }  // namespace platform

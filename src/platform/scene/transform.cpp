@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/math/matrix.h"
 #include "platform/scene/scene_object.h"
 
 namespace platform {
@@ -64,16 +63,6 @@ Vec3 Transform::TransformPoint(const Vec3& local) const {
 Vec3 Transform::InverseTransformPoint(const Vec3& point) const {
     const Pose& world = World();
     return Unscale(world.Rotation.Inverse() * (point - world.Position), world.Scale);
-}
-
-Mat4 Transform::LocalToWorld() const {
-    const Pose& world = World();
-    return Mat4::TRS(world.Position, world.Rotation, world.Scale);
-}
-
-void Transform::RotateAround(const Vec3& pivot, const Vec3& axis, float degrees) {
-    const Quat turn = Quat::AngleAxis(degrees, axis);
-    SetPose(pivot + turn * (Position() - pivot), turn * Rotation());
 }
 
 void Transform::LookAt(const Vec3& point, const Vec3& up) {

@@ -9,7 +9,6 @@
 namespace platform {
 
 class SceneObject;
-struct Mat4;
 
 /// Told when a transform's world pose or scale may have changed, its parents' moves included. It is told once, and
 /// again only after the world pose has been read; it must not read or change any transform while it is being told.
@@ -59,13 +58,11 @@ public:
     Vec3 InverseTransformPoint(const Vec3& world) const;
     Vec3 TransformDirection(const Vec3& local) const { return Rotation() * local; }
     Vec3 InverseTransformDirection(const Vec3& world) const { return Rotation().Inverse() * world; }
-    Mat4 LocalToWorld() const;
 
     /// Along the own axes.
     void Translate(const Vec3& offset) { SetPosition(Position() + TransformDirection(offset)); }
     /// About the own axes.
     void Rotate(const Vec3& degrees) { SetLocalRotation(m_Local.Rotation * Quat::Euler(degrees)); }
-    void RotateAround(const Vec3& pivot, const Vec3& axis, float degrees);
     /// Does nothing when already at `point`.
     void LookAt(const Vec3& point, const Vec3& up = Vec3::Up());
 

@@ -42,19 +42,14 @@ Button& AddSkipButton(SceneObject& panel) {
 
 }  // namespace
 
-void Adverts::Initialize(std::string project_id, bool test_mode) {
-    m_ProjectId = std::move(project_id);
-    m_IsTestMode = test_mode;
-    m_IsInitialized = true;
-}
+void Adverts::Initialize(std::string_view /*project_id*/, bool /*test_mode*/) { m_IsInitialized = true; }
 
 bool Adverts::IsReady(std::string_view) const { return m_IsInitialized && IsInStock && !m_IsShowing; }
 
-void Adverts::Show(std::string placement, const Referable& owner, std::function<void(AdvertResult)> on_result) {
+void Adverts::Show(std::string_view placement, const Referable& owner, std::function<void(AdvertResult)> on_result) {
     if (!IsReady(placement)) return on_result(AdvertResult::Failed);
 
     m_IsShowing = true;
-    m_Placement = std::move(placement);
     m_SecondsLeft = kLength;
     m_Owner = owner.GetHandle();
     m_OnResult = std::move(on_result);

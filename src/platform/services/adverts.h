@@ -19,18 +19,15 @@ class Adverts final : public System {
 public:
     static constexpr float kLength = 5;  ///< Unscaled seconds.
 
-    void Initialize(std::string project_id, bool test_mode);
-    const std::string& ProjectId() const { return m_ProjectId; }
-    bool IsTestMode() const { return m_IsTestMode; }
+    /// The placeholder is the same for every project, in test mode or not.
+    void Initialize(std::string_view project_id, bool test_mode);
 
     /// An empty placement is the default one.
     bool IsReady(std::string_view placement = {}) const;
     bool IsShowing() const { return m_IsShowing; }
-    /// Of the advert that was shown last.
-    const std::string& Placement() const { return m_Placement; }
 
     /// `on_result` runs once, unless `owner` is gone by then. With no advert ready it gets `Failed` at once.
-    void Show(std::string placement, const Referable& owner, std::function<void(AdvertResult)> on_result);
+    void Show(std::string_view placement, const Referable& owner, std::function<void(AdvertResult)> on_result);
 
     /// Ends the advert on screen, if there is one.
     void End(AdvertResult result);
@@ -44,11 +41,8 @@ private:
     void OpenPanel();
     void ShowSecondsLeft();
 
-    std::string m_ProjectId;
-    bool m_IsTestMode = false;
     bool m_IsInitialized = false;
     bool m_IsShowing = false;
-    std::string m_Placement;
     float m_SecondsLeft = 0;
     Handle m_Owner;
     std::function<void(AdvertResult)> m_OnResult;

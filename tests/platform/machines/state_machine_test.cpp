@@ -116,16 +116,15 @@ TEST_F(StateMachineTest, AScriptThatHidesItsOwnObjectGoesOnUntilItsNextWait) {
 
 TEST_F(StateMachineTest, ReadsAndWritesMembersVariablesAndObjects) {
     LoadMachine(R"({ "Variables": { "n": 1, "level": 0 }, "Globals": { "window": null }, "Do": [
-        { "add": 2, "to": "$n" },
+        { "set": "$n", "to": 3 },
         { "set": "$window", "to": { "object": "Shop/Sign" } },
         { "call": "Read", "with": ["$window"], "into": "$level" },
         { "set": "Label.Text", "on": "$window", "to": "{$n} at {$level}" },
         { "set": "Label.Tint", "on": "/Shop/Sign", "to": "#ff0000" },
         { "set": "StateMachine.n", "on": "$window/../Back", "to": "$n" },
         { "get": "Till.Gold", "above": 9, "below": 11, "then": { "only": "./Back" } },
-        { "if": "$n", "not": 3, "then": { "quit": true } },
-        { "store": "$n", "as": "seen" },
-        { "recall": "seen", "is": "3", "then": { "set": "Button.enabled", "to": false } },
+        { "if": "$n", "is": 4, "then": { "quit": true } },
+        { "if": "$n", "is": 3, "then": { "set": "Button.enabled", "to": false } },
         { "tween": "Rectangle.Opacity", "on": "Sign", "to": 0, "in": 1 },
         { "load": "next" } ] })");
     ProvideFile("scenes/next.json", "[]");

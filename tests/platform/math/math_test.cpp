@@ -94,7 +94,7 @@ TEST(Matrices, ScaleThenTurnThenMove) {
 TEST(Curves, AreHermiteAndClamped) {
     EXPECT_EQ(Curve().Evaluate(1), 0);
     EXPECT_FLOAT_EQ(Curve::Linear(1, 10, 3, 20).Evaluate(1.5f), 12.5f);
-    EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);
+    EXPECT_FLOAT_EQ((Curve{{{0, 0}, {1, 1}}}.Evaluate(0.25f)), 0.15625f);
     EXPECT_EQ(Curve::Linear(1, 10, 3, 20).Evaluate(-5), 10);
     EXPECT_EQ(Curve::Linear(1, 10, 3, 20).Evaluate(5), 20);
 }
@@ -117,7 +117,7 @@ TEST(RandomDraws, KeepTheirBoundsAndRepeatForASeed) {
     for (int draw = 0; draw < 200; ++draw) {
         whole.insert(random.Range(-1, 3));
         ASSERT_NEAR(random.Range(5.0f, 3.0f), 4, 1);
-        ASSERT_LE(random.InsideUnitSphere().Length(), 1);
+        ASSERT_LE(random.InsideUnitCircle().Length(), 1);
     }
     EXPECT_EQ(whole, (std::set{-1, 0, 1, 2}));
     EXPECT_EQ(random.Range(4, 4), 4);
@@ -150,7 +150,7 @@ TEST(NumberText, IsReadWholeOrNotAtAll) {
 TEST(Dates, CountFromTheFirstDayOfYearOne) {
     EXPECT_EQ(DateTime(1, 1, 2).Ticks(), 86'400 * kTicksPerSecond);
     EXPECT_EQ(DateTime(2019, 3, 1).DayOfYear(), 60);
-    EXPECT_EQ(DateTime(2020, 2, 28, 23).AddHours(2), DateTime(2020, 2, 29, 1));
+    EXPECT_EQ(DateTime(2020, 2, 28, 23).AddSeconds(2 * 3600), DateTime(2020, 2, 29, 1));
     EXPECT_EQ(DateTime(9999, 1, 1).AddDays(1e9).Format("O"), "9999-12-31T23:59:59.9999999");
     EXPECT_EQ(DateTime(2019, 3, 1, 0, 4, 5).Format("dd.MM.yy h:mm:ss tt"), "01.03.19 12:04:05 AM");
     EXPECT_EQ(TimeSpan::FromSeconds(-3725).Minutes(), -2);
@@ -167,9 +167,9 @@ TEST(Dates, AreReadExactly) {
 
 TEST(Dates, TheCalendarDoesNotDriftOverManyFrames) {
     Calendar calendar;
-    calendar.Set(DateTime(2020, 1, 1, 12), TimeSpan::FromHours(2));
+    calendar.Set(DateTime(2020, 1, 1, 12));
     for (int frame = 0; frame < 3600; ++frame) calendar.Advance(1 / 60.0);
-    EXPECT_NEAR((calendar.UtcNow() - DateTime(2020, 1, 1, 10)).TotalSeconds(), 60, 1e-3);
+    EXPECT_NEAR((calendar.Now() - DateTime(2020, 1, 1, 12)).TotalSeconds(), 60, 1e-3);
 }
 
 }  // namespace

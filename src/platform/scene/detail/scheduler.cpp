@@ -88,25 +88,14 @@ Routine::Transfer Routine::promise_type::await_transform(Routine&& inner) {
     return {inner.m_Frame};
 }
 
-CallId Scheduler::Schedule(Component& target, std::string_view method, float delay, float interval) {
-    m_Calls.push_back({++m_LastCallId, &target, std::string(method), DeadlineAfter(delay), interval});
+CallId Scheduler::Schedule(Component& target, std::string_view method, float delay) {
+    m_Calls.push_back({++m_LastCallId, &target, std::string(method), DeadlineAfter(delay)});
     return m_LastCallId;
-}
-
-bool Scheduler::IsScheduled(const Component& target, std::string_view method) const {
-    return std::ranges::any_of(
-        m_Calls, [&](const DelayedCall& call) { return call.Target == &target && call.Method == method; });
 }
 
 void Scheduler::Cancel(CallId id) {
     const auto found = std::ranges::lower_bound(m_Calls, id, {}, &DelayedCall::Id);
     if (found != m_Calls.end() && found->Id == id) found->Target = nullptr;
-}
-
-void Scheduler::Cancel(const Component& target, std::string_view method) {
-    for (DelayedCall& call : m_Calls) {
-        if (call.Target == &target && (method.empty() || call.Method == method)) call.Target = nullptr;
-    }
 }
 
 void Scheduler::RunDelayedCalls() {
@@ -123,16 +112,11 @@ void Scheduler::Fire(std::size_t index) {
     DelayedCall& call = m_Calls[index];
     Component* target = call.Target;
     if (!target) return;
-    if (call.Interval < 0) {
-        call.Target = nullptr;
-    } else {
-        call.Due = std::max(call.Due + call.Interval, DeadlineAfter(0));
-    }
+    call.Target = nullptr;
     const std::string method = call.Method;  // The call may schedule others, which moves this one.
     if (!target->CallMethod(method)) {
         LogError(target->Object().Path() + ": " + target->GetType().Name() + " has no method \"" + method +
                  "\" to call");
-        Cancel(*target, method);
     }
 }
 

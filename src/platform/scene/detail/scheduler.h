@@ -15,11 +15,8 @@ bool HasPassed(double deadline);
 /// Holds the delayed calls and the running routines.
 class Scheduler {
 public:
-    /// An interval below 0 calls once.
-    CallId Schedule(Component& target, std::string_view method, float delay, float interval);
-    bool IsScheduled(const Component& target, std::string_view method) const;
+    CallId Schedule(Component& target, std::string_view method, float delay);
     void Cancel(CallId call);
-    void Cancel(const Component& target, std::string_view method);
     void RunDelayedCalls();
 
     /// The routine does not run before `Begin`, so that its owner can keep the handle first.
@@ -35,7 +32,6 @@ private:
         Ref<Component> Target;  ///< Null once the call is made or cancelled.
         std::string Method;
         double Due;
-        float Interval;
     };
 
     void Fire(std::size_t index);
