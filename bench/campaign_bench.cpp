@@ -5,7 +5,7 @@
 #include "game/meta/profile.h"
 #include "game/play/names.h"
 #include "platform/scene/scenes.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 #include "play/campaign_steps.h"
 #include "support/frame_times.h"
 #include "support/memory.h"

@@ -6,7 +6,7 @@
 #include "game/play/kit/events/player_event_handler.h"
 #include "platform/machines/state_machine.h"
 #include "platform/scene/scenes.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 #include "support/folders.h"
 #include "support/frame_times.h"
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 #include "support/folders.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/services/bundle_packer.h"
+#include "platform/services/bundles/bundle_packer.h"
 
 int main(int argc, char** argv) {
     std::string error = "Usage: gravewatch-pack CONTENT_FOLDER OUTPUT_FOLDER";

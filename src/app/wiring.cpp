@@ -7,8 +7,8 @@
 #include "platform/register_types.h"
 #include "platform/services/analytics.h"
 #include "platform/services/digest.h"
-#include "platform/services/stored_settings.h"
-#include "platform/services/web.h"
+#include "platform/services/storage/stored_settings.h"
+#include "platform/services/web/web.h"
 #include "server/stand_in_server.h"
 #include "world/register_types.h"
 

@@ -7,8 +7,8 @@
 #include "platform/physics/physics.h"
 #include "platform/render/render_types.h"
 #include "platform/scene/type_registry.h"
-#include "platform/services/register_types.h"
-#include "platform/ui/register_ui_types.h"
+#include "platform/services/service_types.h"
+#include "platform/ui/ui_types.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/math/date_time.h"
-#include "platform/services/database.h"
+#include "platform/services/storage/database.h"
 
 namespace server {
 

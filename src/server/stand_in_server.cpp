@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/math/format.h"
-#include "platform/services/bundle.h"
+#include "platform/services/bundles/bundle.h"
 #include "platform/services/digest.h"
 #include "platform/services/files.h"
 #include "server/score_book.h"

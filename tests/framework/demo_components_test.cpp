@@ -7,7 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
-#include "platform/ui/label.h"
+#include "platform/ui/elements/label.h"
 #include "platform/ui/rectangle.h"
 #include "support/scene_test.h"
 #include "support/scenery.h"
@@ -70,7 +70,7 @@ TEST_F(DemoTest, TheWalkerJumpsLandsAndFlies) {
 
     Strike(KeyCode::Q);
     Step(1, kStep);
-    GetInput().Press(KeyCode::UpArrow);
+    GetInput().Press(KeyCode::ArrowUp);
     Step(1, kStep);  // Leaving the ground without a jump clears this first step's climb.
     Step(4, kStep);
     EXPECT_NEAR(WalkerVelocity().y, 4, 1e-2f);
@@ -109,7 +109,7 @@ TEST_F(DemoTest, TheMouseTurnsTheWalkerAndPitchesItsCameraUpToTheLimit) {
 TEST_F(DemoTest, TheOrbitWaitsForAnEntityThenZoomsAndGoesBelowIt) {
     Load(R"({"name": "Orbit", "components": {"VornSmoothCameraOrbit": {"AutoRotate": 0}, "VornObjectLabel": {},
                                              "VornWorldPlayerController": {}, "VornCameraSwitch": {}}})");
-    Strike(KeyCode::Alpha1);
+    Strike(KeyCode::Digit1);
     EXPECT_EQ(Pose("Orbit").Position(), Vec3::Zero());
 
     MakeAt<VornWorldEntity>({3, 0, 0});
@@ -181,10 +181,10 @@ TEST_F(DemoTest, KeysSwitchBetweenCamerasAndToggleTheMap) {
         }
         return names;
     };
-    EXPECT_EQ(cameras_after(KeyCode::Alpha1), "NearMap");
+    EXPECT_EQ(cameras_after(KeyCode::Digit1), "NearMap");
     EXPECT_EQ(CountLogged("can't find Camera on 'Switch'"), 1);
     EXPECT_EQ(cameras_after(KeyCode::M), "Near");
-    EXPECT_EQ(cameras_after(KeyCode::Alpha0), "Far");
+    EXPECT_EQ(cameras_after(KeyCode::Digit0), "Far");
     EXPECT_EQ(cameras_after(KeyCode::M), "FarMap");
 }
 

@@ -4,8 +4,8 @@
 
 #include "framework/integration/adapters.h"
 #include "platform/math/date_time.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
+#include "platform/ui/elements/image.h"
+#include "platform/ui/elements/label.h"
 #include "platform/ui/widgets/dropdown.h"
 #include "support/scene_test.h"
 

@@ -2,7 +2,7 @@
 #include "game/meta/count_down_timer.h"
 #include "game/meta/profile.h"
 #include "game/play/actors/damage_handler_zombie.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "platform/math/date_time.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/analytics.h"
-#include "platform/services/checked_settings.h"
 #include "platform/services/digest.h"
-#include "platform/services/http_client.h"
-#include "platform/services/web.h"
+#include "platform/services/storage/checked_settings.h"
+#include "platform/services/web/http_client.h"
+#include "platform/services/web/web.h"
 #include "scripted_player.h"
 
 namespace {

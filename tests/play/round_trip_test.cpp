@@ -9,9 +9,9 @@
 #include "platform/scene/scenes.h"
 #include "platform/services/adverts.h"
 #include "platform/services/analytics.h"
-#include "platform/services/checked_settings.h"
 #include "platform/services/notifications.h"
-#include "platform/ui/bar.h"
+#include "platform/services/storage/checked_settings.h"
+#include "platform/ui/elements/bar.h"
 #include "scripted_player.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/adverts.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/elements/dialog.h"
 #include "platform/ui/placement.h"
 
 using platform::Engine;

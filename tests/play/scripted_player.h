@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 #include "support/interface_test.h"
 
 class rk_FPPlayerEventHandler;

@@ -3,10 +3,10 @@
 #include "app/options.h"
 #include "app/wiring.h"
 #include "platform/math/date_time.h"
-#include "platform/services/bundle_fetch.h"
+#include "platform/services/bundles/bundle_fetch.h"
 #include "platform/services/digest.h"
-#include "platform/services/settings_file.h"
-#include "platform/services/web.h"
+#include "platform/services/storage/settings_file.h"
+#include "platform/services/web/web.h"
 #include "support/scene_test.h"
 
 namespace {

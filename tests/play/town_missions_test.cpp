@@ -6,7 +6,7 @@
 #include "platform/machines/state_machine.h"
 #include "platform/physics/queries.h"
 #include "platform/scene/scenes.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 #include "scripted_player.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/services/digest.h"
 #include "platform/services/files.h"
-#include "platform/services/web.h"
+#include "platform/services/web/web.h"
 #include "support/folders.h"
 
 namespace {

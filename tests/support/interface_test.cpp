@@ -1,8 +1,8 @@
 #include "support/interface_test.h"
 
 #include "platform/input/touch_controls.h"
+#include "platform/ui/elements/label.h"
 #include "platform/ui/event_system.h"
-#include "platform/ui/label.h"
 #include "platform/ui/widgets/scroll_view.h"
 
 using platform::GetInput;

@@ -1,6 +1,6 @@
 #include "framework/components/world_entity.h"
 #include "platform/render/overlay.h"
-#include "platform/ui/image.h"
+#include "platform/ui/elements/image.h"
 #include "support/scene_test.h"
 #include "world/entity/durability.h"
 #include "world/entity/entity_body_part.h"

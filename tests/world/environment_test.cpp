@@ -2,7 +2,7 @@
 
 #include "platform/render/atmosphere.h"
 #include "platform/render/light.h"
-#include "platform/ui/label.h"
+#include "platform/ui/elements/label.h"
 #include "support/scene_test.h"
 
 namespace Vorn::Environment {

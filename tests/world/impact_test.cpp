@@ -5,7 +5,7 @@
 #include "framework/components/world_entity.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/light.h"
-#include "platform/render/particle_system.h"
+#include "platform/render/renderers/particle_system.h"
 #include "platform/scene/describe.h"
 #include "support/scene_test.h"
 #include "world/effects/effect.h"

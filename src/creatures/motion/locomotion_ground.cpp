@@ -4,7 +4,7 @@
 #include "framework/tools/position_tools.h"
 #include "framework/tools/system_tools.h"
 #include "framework/world_manager.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/renderers/mesh_renderer.h"
 #include "platform/terrain/terrain.h"
 
 namespace Vorn::Creatures::inline Objects {
@@ -87,9 +87,9 @@ Quat LocomotionObject::HandleGroundOrientation(Quat rotation) {
         case BodyOrientationType::DEFAULT: break;
         case BodyOrientationType::BIPED: return Quat::Euler(0, rotation.EulerAngles().y, RollAngle());
         case BodyOrientationType::GLIDER: return Quat::Euler(GlidePitchAngle(), rotation.EulerAngles().y, RollAngle());
-        case BodyOrientationType::CRAWLER: return Quat::FromToRotation(Vec3::Up(), GroundNormal()) * rotation;
+        case BodyOrientationType::CRAWLER: return Quat::TurnBetween(Vec3::Up(), GroundNormal()) * rotation;
         case BodyOrientationType::QUADRUPED: {
-            const Vec3 tilted = (Quat::FromToRotation(Vec3::Up(), GroundNormal()) * rotation).EulerAngles();
+            const Vec3 tilted = (Quat::TurnBetween(Vec3::Up(), GroundNormal()) * rotation).EulerAngles();
             return Quat::Euler(tilted.x, tilted.y, RollAngle());
         }
     }

@@ -23,7 +23,7 @@ bool DeliverDirectly(const DamageDelivery& hit) {
     return true;
 }
 
-void DeliverAsMessage(const DamageDelivery& hit) { hit.Target->SendMessageUpwards(hit.MethodName, hit.Damage); }
+void DeliverAsMessage(const DamageDelivery& hit) { hit.Target->SendMessageToParents(hit.MethodName, hit.Damage); }
 
 void DeliverDamage(const DamageDelivery& hit) {
     if (!hit.Sender || !hit.Target || hit.Sender == hit.Target) return;

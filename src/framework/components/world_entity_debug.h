@@ -19,8 +19,8 @@ public:
 
     Color GizmoColor() const;
 
-    void OnDrawGizmos() override { DrawGizmos(!DrawSelectedOnly); }
-    void OnDrawGizmosSelected() override { DrawGizmos(DrawSelectedOnly); }
+    void OnGizmos() override { DrawGizmos(!DrawSelectedOnly); }
+    void OnSelectedGizmos() override { DrawGizmos(DrawSelectedOnly); }
     virtual void DrawGizmos(bool draw);
 
 protected:

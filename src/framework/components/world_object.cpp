@@ -2,7 +2,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/renderer.h"
+#include "platform/render/renderers/renderer.h"
 
 namespace Vorn::World {
 namespace {

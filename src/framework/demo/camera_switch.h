@@ -18,7 +18,7 @@ public:
     static VornCameraSwitch* Instance();
 
     Ref<SceneObject> MapCamera;
-    KeyCode MapCameraKey = KeyCode::Alpha1;  ///< A camera's key comes first, so the map needs one of its own.
+    KeyCode MapCameraKey = KeyCode::Digit1;  ///< A camera's key comes first, so the map needs one of its own.
     int DefaultCamera = 0;                   ///< Has no effect.
 
     // Each has its camera on it or below it. They are collected at the start.
@@ -33,16 +33,16 @@ public:
     Ref<SceneObject> Camera9;
     Ref<SceneObject> Camera0;
 
-    KeyCode CameraKey1 = KeyCode::Alpha1;
-    KeyCode CameraKey2 = KeyCode::Alpha2;
-    KeyCode CameraKey3 = KeyCode::Alpha3;
-    KeyCode CameraKey4 = KeyCode::Alpha4;
-    KeyCode CameraKey5 = KeyCode::Alpha5;
-    KeyCode CameraKey6 = KeyCode::Alpha6;
-    KeyCode CameraKey7 = KeyCode::Alpha7;
-    KeyCode CameraKey8 = KeyCode::Alpha8;
-    KeyCode CameraKey9 = KeyCode::Alpha9;
-    KeyCode CameraKey0 = KeyCode::Alpha0;
+    KeyCode CameraKey1 = KeyCode::Digit1;
+    KeyCode CameraKey2 = KeyCode::Digit2;
+    KeyCode CameraKey3 = KeyCode::Digit3;
+    KeyCode CameraKey4 = KeyCode::Digit4;
+    KeyCode CameraKey5 = KeyCode::Digit5;
+    KeyCode CameraKey6 = KeyCode::Digit6;
+    KeyCode CameraKey7 = KeyCode::Digit7;
+    KeyCode CameraKey8 = KeyCode::Digit8;
+    KeyCode CameraKey9 = KeyCode::Digit9;
+    KeyCode CameraKey0 = KeyCode::Digit0;
 
     /// 0 is `Camera1` and 9 is `Camera0`. All the others are switched off.
     void SwitchCamera(int index);

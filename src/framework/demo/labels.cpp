@@ -5,7 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/describe.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/label.h"
+#include "platform/ui/elements/label.h"
 #include "platform/ui/rectangle.h"
 
 namespace Vorn::World {
@@ -22,7 +22,7 @@ platform::Camera* FindCameraNamed(const std::string& name) {
 }
 
 /// The anchors run row by row through three by three places, from the upper left.
-Vec2 PivotOf(platform::TextAnchor anchor) {
+Vec2 PivotOf(platform::TextPlace anchor) {
     const int place = static_cast<int>(anchor);
     return Vec2(place % 3, 2 - place / 3) / 2;
 }
@@ -56,8 +56,8 @@ platform::Label& FloatingLabel::AddTextElement(SceneObject& holder) const {
     auto& text = holder.AddComponent<platform::Label>();
     text.Align = platform::Anchor::At({static_cast<int>(LabelAlignment) / 2.0f, area.Pivot->y});
     text.Tint = LabelColor;
-    text.Bold = LabelStyle == Bold || LabelStyle == BoldAndItalic;
-    text.Italic = LabelStyle == Italic || LabelStyle == BoldAndItalic;
+    text.Bold = LabelStyle == Bold || LabelStyle == BoldItalic;
+    text.Italic = LabelStyle == Italic || LabelStyle == BoldItalic;
     return text;
 }
 
@@ -87,7 +87,7 @@ Vec2 FloatingLabel::ViewportPointOf(Vec3 position) const {
         position = eye.TransformPoint(seen.WithZ(std::max(seen.z, 1.0f)));
     }
     const Vec3 offset(LabelHorizontalOffset, LabelVerticalOffset, 0);
-    const Vec3 point = m_LabelCamera->WorldToViewportPoint(position + offset);
+    const Vec3 point = m_LabelCamera->ToViewport(position + offset);
     if (!ClampToScreen) return {point.x, point.y};
     return {platform::Clamp(point.x, clampBorderSize, 1 - clampBorderSize),
             platform::Clamp(point.y, clampBorderSize, 1 - clampBorderSize)};

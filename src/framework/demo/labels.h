@@ -26,7 +26,7 @@ public:
     float MaxDistance = 100;
     platform::FontStyle LabelStyle = platform::FontStyle::Bold;
     TextAlignment LabelAlignment = TextAlignment::Center;
-    platform::TextAnchor LabelAnchor = platform::TextAnchor::MiddleCenter;
+    platform::TextPlace LabelAnchor = platform::TextPlace::Center;
     float clampBorderSize = 0.05f;  ///< A share of the screen.
 
 protected:

@@ -41,8 +41,8 @@ public:
 
     bool UseDebugMode = false;  ///< Allows the flight mode.
     platform::KeyCode KeyFlightMode = platform::KeyCode::Q;
-    platform::KeyCode KeyUp = platform::KeyCode::UpArrow;
-    platform::KeyCode KeyDown = platform::KeyCode::DownArrow;
+    platform::KeyCode KeyUp = platform::KeyCode::ArrowUp;
+    platform::KeyCode KeyDown = platform::KeyCode::ArrowDown;
     int FlightSpeedMultiplier = 10;
 
     bool FlightMode() const { return m_FlightMode; }

@@ -178,7 +178,7 @@ void Arrow(const Vec3& position, const Vec3& direction, float head_length, float
 
 void Box(const Transform* transform, const Vec3& size, const Vec3& center) {
     if (!transform) return;
-    Pen().Matrix = platform::Mat4::TRS(transform->TransformPoint(center), transform->Rotation(), Vec3::One());
+    Pen().Matrix = platform::Mat4::FromPose(transform->TransformPoint(center), transform->Rotation(), Vec3::One());
     Pen().DrawWireCube(Vec3::Zero(), size);
     Pen().Matrix = platform::Mat4::Identity();
 }
@@ -191,7 +191,7 @@ void Capsule(const Transform* transform, const Vec3& start, const Vec3& end, flo
     const Vec3 bottom = middle - half_side;
     const Vec3 top = middle + half_side;
 
-    Pen().Matrix = platform::Mat4::TRS(transform->Position(), transform->Rotation(), Vec3::One());
+    Pen().Matrix = platform::Mat4::FromPose(transform->Position(), transform->Rotation(), Vec3::One());
     Circle(bottom, frame.Up, radius);
     Circle(top, -frame.Up, radius);
     for (const Vec3& side : {frame.Right, -frame.Right, frame.Forward, -frame.Forward}) {

@@ -97,7 +97,7 @@ Vec3 GetDirectionPosition(const Transform* transform, float angle, float distanc
 }
 
 Vec3 GetRandomCirclePosition(const Vec3& origin, float radius) {
-    const Vec2 offset = platform::Rng().InsideUnitCircle() * radius;
+    const Vec2 offset = platform::Rng().PointInDisc() * radius;
     return origin + Vec3(offset.x, 0, offset.y);
 }
 
@@ -144,7 +144,7 @@ std::vector<Vec3>& RotatePointAroundPivot(const Vec3& pivot, std::vector<Vec3>& 
 }
 
 Vec3 GetClampedPosition(const Vec3& start, const Vec3& end, float level, float step_angle) {
-    float yaw = Quat::FromToRotation(Vec3::Right(), end - start).EulerAngles().y;
+    float yaw = Quat::TurnBetween(Vec3::Right(), end - start).EulerAngles().y;
     if (step_angle != 0) yaw = platform::Round(yaw / step_angle) * step_angle;
     const float radians = yaw * platform::kDegToRad;
     const float distance = Distance(start, end);

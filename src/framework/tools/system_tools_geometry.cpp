@@ -7,7 +7,7 @@
 
 #include "framework/tools/position_tools.h"
 #include "framework/world_manager.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/renderers/mesh_renderer.h"
 #include "platform/terrain/terrain.h"
 
 namespace Vorn::World::inline Utilities {

@@ -5,7 +5,7 @@
 #include "game/meta/menu/shop.h"
 #include "game/meta/profile.h"
 #include "platform/scene/describe.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 
 using platform::AdvertResult;
 using platform::CheckedStore;

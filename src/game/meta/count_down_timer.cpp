@@ -7,8 +7,8 @@
 #include "platform/math/date_time.h"
 #include "platform/math/format.h"
 #include "platform/scene/describe.h"
-#include "platform/services/web.h"
-#include "platform/ui/label.h"
+#include "platform/services/web/web.h"
+#include "platform/ui/elements/label.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "game/play/weapon_stats.h"
 #include "platform/scene/describe.h"
 #include "platform/services/analytics.h"
-#include "platform/services/checked_settings.h"
 #include "platform/services/screen_sleep.h"
+#include "platform/services/storage/checked_settings.h"
 
 using platform::CheckedStore;
 

@@ -8,8 +8,8 @@
 #include "game/meta/menu/menu_scene.h"
 #include "platform/math/format.h"
 #include "platform/scene/scenes.h"
-#include "platform/services/bundle_fetch.h"
-#include "platform/ui/bar.h"
+#include "platform/services/bundles/bundle_fetch.h"
+#include "platform/ui/elements/bar.h"
 
 namespace {
 

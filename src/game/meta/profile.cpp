@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/math/scalar.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 
 using platform::CheckedStore;
 

@@ -8,7 +8,7 @@
 #include "game/meta/profile.h"
 #include "game/play/weapon_stats.h"
 #include "platform/scene/describe.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/play/kit/events/player_event_handler.h"
 #include "platform/input/controls.h"
 #include "platform/input/touch_layout.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 
 using platform::GetControls;
 

@@ -12,7 +12,7 @@
 namespace platform {
 
 /// What follows a clip's end. `Default` leaves it to the clip, and for a clip means `Once`.
-enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
+enum class WrapMode { Default, Once, Loop, PingPong, HoldEnd };
 
 /// Calls a method of the animated object's components, with whichever of the parameters it takes.
 struct AnimationEvent {

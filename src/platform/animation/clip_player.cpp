@@ -56,7 +56,7 @@ void ClipPlayer::Animate(float seconds) {
     ApplyPose(seconds);
 
     const bool is_past_end = speed < 0 ? ClipTime() <= 0 : ClipTime() >= ClipLength();
-    if (is_past_end && !ClipRepeats() && ClipWrap() != WrapMode::ClampForever) Stop();
+    if (is_past_end && !ClipRepeats() && ClipWrap() != WrapMode::HoldEnd) Stop();
 }
 
 }  // namespace platform

@@ -14,9 +14,9 @@ constexpr std::pair<SDL_Scancode, KeyCode> kNamedKeys[] = {
     {SDL_SCANCODE_BACKSPACE, KeyCode::Backspace}, {SDL_SCANCODE_TAB, KeyCode::Tab},
     {SDL_SCANCODE_RETURN, KeyCode::Return},       {SDL_SCANCODE_KP_ENTER, KeyCode::Return},
     {SDL_SCANCODE_ESCAPE, KeyCode::Escape},       {SDL_SCANCODE_SPACE, KeyCode::Space},
-    {SDL_SCANCODE_0, KeyCode::Alpha0},            {SDL_SCANCODE_DELETE, KeyCode::Delete},
-    {SDL_SCANCODE_UP, KeyCode::UpArrow},          {SDL_SCANCODE_DOWN, KeyCode::DownArrow},
-    {SDL_SCANCODE_RIGHT, KeyCode::RightArrow},    {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
+    {SDL_SCANCODE_0, KeyCode::Digit0},            {SDL_SCANCODE_DELETE, KeyCode::Delete},
+    {SDL_SCANCODE_UP, KeyCode::ArrowUp},          {SDL_SCANCODE_DOWN, KeyCode::ArrowDown},
+    {SDL_SCANCODE_RIGHT, KeyCode::ArrowRight},    {SDL_SCANCODE_LEFT, KeyCode::ArrowLeft},
     {SDL_SCANCODE_INSERT, KeyCode::Insert},       {SDL_SCANCODE_HOME, KeyCode::Home},
     {SDL_SCANCODE_END, KeyCode::End},             {SDL_SCANCODE_PAGEUP, KeyCode::PageUp},
     {SDL_SCANCODE_PAGEDOWN, KeyCode::PageDown},
@@ -32,7 +32,7 @@ KeyCode KeyAt(SDL_Scancode code) {
         return static_cast<KeyCode>(static_cast<int>(key) + code - first);
     };
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return counted(SDL_SCANCODE_A, KeyCode::A);
-    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return counted(SDL_SCANCODE_1, KeyCode::Alpha1);
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return counted(SDL_SCANCODE_1, KeyCode::Digit1);
     if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) return counted(SDL_SCANCODE_F1, KeyCode::F1);
     for (const auto& [named, key] : kNamedKeys) {
         if (named == code) return key;

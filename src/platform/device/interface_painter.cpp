@@ -46,7 +46,7 @@ Vec2 NearestPixel(Vec2 point) { return {std::floor(point.x + 0.5f), std::floor(p
 Rect OnWholePixels(const Rect& area) { return Rect::FromMinMax(NearestPixel(area.Min()), NearestPixel(area.Max())); }
 
 /// The anchors run along three rows of three, from the upper left.
-Vec2 AlignmentOf(TextAnchor anchor) {
+Vec2 AlignmentOf(TextPlace anchor) {
     const int index = static_cast<int>(anchor);
     return {0.5f * (index % 3), 1 - 0.5f * (index / 3)};
 }
@@ -115,8 +115,8 @@ void InterfacePainter::DrawOverlayItem(const Overlay::Item& item) {
               .Tint = style.Tint,
               .Alignment = AlignmentOf(style.Anchor),
               .Wrap = true,
-              .Bold = style.Style == FontStyle::Bold || style.Style == FontStyle::BoldAndItalic,
-              .Italic = style.Style == FontStyle::Italic || style.Style == FontStyle::BoldAndItalic},
+              .Bold = style.Style == FontStyle::Bold || style.Style == FontStyle::BoldItalic,
+              .Italic = style.Style == FontStyle::Italic || style.Style == FontStyle::BoldItalic},
              turn);
 }
 

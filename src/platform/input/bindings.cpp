@@ -6,8 +6,8 @@ std::span<const Binding> Bindings() {
     using enum KeyCode;
     static constexpr Binding kBindings[] = {
         // clang-format off
-        {"Horizontal", D}, {"Horizontal", RightArrow}, {"Horizontal", A, -1}, {"Horizontal", LeftArrow, -1},
-        {"Vertical", W}, {"Vertical", UpArrow}, {"Vertical", S, -1}, {"Vertical", DownArrow, -1},
+        {"Horizontal", D}, {"Horizontal", ArrowRight}, {"Horizontal", A, -1}, {"Horizontal", ArrowLeft, -1},
+        {"Vertical", W}, {"Vertical", ArrowUp}, {"Vertical", S, -1}, {"Vertical", ArrowDown, -1},
         {"Attack", MouseLeft},
         {"Zoom", MouseRight},
         {"Reload", R},

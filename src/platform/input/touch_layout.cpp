@@ -2,7 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/scene/describe.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/elements/dialog.h"
 
 namespace platform {
 

@@ -27,8 +27,7 @@ void PutOnTop(std::vector<const Action*>& stack, const Script& script) {
 }  // namespace
 
 void StateMachine::Describe(Type<StateMachine>& type) {
-    type.Fields(FIELD_AS("Variables", Locals), FIELD(m_Globals), FIELD(m_Do), FIELD(m_On),
-                FIELD(m_States));
+    type.Fields(FIELD_AS("Variables", Locals), FIELD(m_Globals), FIELD(m_Do), FIELD(m_On), FIELD(m_States));
     type.Methods(METHOD(Send), METHOD(GoTo));
     type.Properties(GETTER(StateName));
 }

@@ -23,7 +23,7 @@ class StateMachine final : public Component {
 public:
     static void Describe(Type<StateMachine>& type);
 
-    Variables Locals;                   ///< "Variables" in scene data.
+    Variables Locals;  ///< "Variables" in scene data.
     /// Raised for every event that reaches the machine, answered or not.
     Event<const std::string&> Received;
 

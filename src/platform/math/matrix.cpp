@@ -13,7 +13,7 @@ Mat4 FromGlmMatrix(const glm::mat4& matrix) { return std::bit_cast<Mat4>(matrix)
 
 }  // namespace
 
-Mat4 Mat4::TRS(Vec3 position, Quat rotation, Vec3 scale) {
+Mat4 Mat4::FromPose(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat4 placed = glm::translate(glm::mat4(1), ToGlm(position)) * glm::mat4_cast(ToGlm(rotation));
     return FromGlmMatrix(glm::scale(placed, ToGlm(scale)));
 }

@@ -13,7 +13,7 @@ struct Mat4 {
     static constexpr Mat4 Identity() { return {}; }
 
     /// Scales, then rotates, then translates.
-    static Mat4 TRS(Vec3 position, Quat rotation, Vec3 scale);
+    static Mat4 FromPose(Vec3 position, Quat rotation, Vec3 scale);
 
     /// Projections that look along +z and map depth to -1..1. The field of view is vertical, in degrees.
     static Mat4 Perspective(float field_of_view, float aspect, float near_plane, float far_plane);

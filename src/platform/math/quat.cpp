@@ -30,11 +30,11 @@ Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
     forward = forward.Normalized();
     if (!IsFinite(forward) || forward == Vec3::Zero()) return {};
     const Vec3 right = Cross(up.Normalized(), forward).Normalized();
-    if (!IsFinite(right) || right == Vec3::Zero()) return FromToRotation(Vec3::Forward(), forward);
+    if (!IsFinite(right) || right == Vec3::Zero()) return TurnBetween(Vec3::Forward(), forward);
     return FromGlm(glm::quat_cast(glm::mat3(ToGlm(right), ToGlm(Cross(forward, right)), ToGlm(forward)))).Normalized();
 }
 
-Quat Quat::FromToRotation(Vec3 from, Vec3 to) {
+Quat Quat::TurnBetween(Vec3 from, Vec3 to) {
     from = from.Normalized();
     to = to.Normalized();
     const Vec3 axis = Cross(from, to);

@@ -27,7 +27,7 @@ struct Quat {
     static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
 
     /// The shortest turn from one direction to the other; the identity when either is zero.
-    static Quat FromToRotation(Vec3 from, Vec3 to);
+    static Quat TurnBetween(Vec3 from, Vec3 to);
 
     /// Each in [0, 360).
     Vec3 EulerAngles() const;

@@ -49,12 +49,12 @@ float Random::Range(float min, float max) {
 
 float Random::Value() { return Range(0.0f, 1.0f); }
 
-Vec2 Random::InsideUnitCircle() {
+Vec2 Random::PointInDisc() {
     const float angle = m_Source->Turn();
     return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(m_Source->Unit());
 }
 
-Vec3 Random::OnUnitSphere() {
+Vec3 Random::Direction() {
     const float angle = m_Source->Turn();
     const float height = m_Source->Unit() * 2 - 1;
     const float radius = std::sqrt(1 - height * height);
@@ -62,7 +62,7 @@ Vec3 Random::OnUnitSphere() {
 }
 
 Quat Random::Rotation() {
-    const Quat aim = Quat::FromToRotation(Vec3::Forward(), OnUnitSphere());
+    const Quat aim = Quat::TurnBetween(Vec3::Forward(), Direction());
     return aim * Quat::AngleAxis(m_Source->Unit() * 360, Vec3::Forward());
 }
 

@@ -30,8 +30,8 @@ public:
     float Value();
 
     /// These three take no scripted results.
-    Vec2 InsideUnitCircle();
-    Vec3 OnUnitSphere();
+    Vec2 PointInDisc();
+    Vec3 Direction();
     Quat Rotation();
 
 private:

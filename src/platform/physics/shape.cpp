@@ -149,7 +149,7 @@ void AddFaces(std::vector<Triangle>& faces, const BoxShape& box) {
 void AddFaces(std::vector<Triangle>& faces, const CapsuleShape& capsule) {
     const Vec3 axis = capsule.End - capsule.Start;
     const Vec3 extents = Vec3::Up() * (axis.Length() / 2) + Vec3::One() * capsule.Radius;
-    AddFaces(faces, BoxShape{capsule.Start + axis / 2, Quat::FromToRotation(Vec3::Up(), axis), extents});
+    AddFaces(faces, BoxShape{capsule.Start + axis / 2, Quat::TurnBetween(Vec3::Up(), axis), extents});
 }
 
 }  // namespace

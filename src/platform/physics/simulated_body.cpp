@@ -41,7 +41,7 @@ BodyPart::BodyPart(Collider& collider, Vec3 origin, Quat rotation) : Source(&col
         Size = box->Extents;
     } else if (const auto* capsule = std::get_if<CapsuleShape>(&Solid)) {
         const Vec3 axis = to_frame * (capsule->End - capsule->Start);
-        Rotation = Quat::FromToRotation(Vec3::Up(), axis * Sign(axis.x + axis.y + axis.z));
+        Rotation = Quat::TurnBetween(Vec3::Up(), axis * Sign(axis.x + axis.y + axis.z));
         Size = {capsule->Radius, axis.Length(), 0};
     } else {
         const TerrainData& data = *std::get<GroundShape>(Solid).Data;

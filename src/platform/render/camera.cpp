@@ -71,23 +71,23 @@ Mat4 Camera::Projection() const {
 }
 
 Mat4 Camera::WorldToClip() const {
-    return Projection() * Mat4::TRS(GetTransform().Position(), GetTransform().Rotation(), Vec3::One()).Inverse();
+    return Projection() * Mat4::FromPose(GetTransform().Position(), GetTransform().Rotation(), Vec3::One()).Inverse();
 }
 
-Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
+Vec3 Camera::ToViewport(const Vec3& world) const {
     const Vec3 local = GetTransform().InverseTransformDirection(world - GetTransform().Position());
     if (local.z == 0) return {};
     const Vec2 view = HalfView() * 2 * local.z;
     return {local.x / view.x + 0.5f, local.y / view.y + 0.5f, local.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
-    const Vec3 point = WorldToViewportPoint(world);
+Vec3 Camera::ToScreen(const Vec3& world) const {
+    const Vec3 point = ToViewport(world);
     const Rect pixels = PixelRect();
     return {pixels.X + point.x * pixels.Width, pixels.Y + point.y * pixels.Height, point.z};
 }
 
-Ray Camera::ScreenPointToRay(Vec2 screen) const {
+Ray Camera::RayThrough(Vec2 screen) const {
     const Rect pixels = PixelRect();
     const Vec2 from_centre = screen - pixels.Center();
     const Vec2 slope = from_centre * (2 * HalfView().y / std::max(pixels.Height, 1.0f));

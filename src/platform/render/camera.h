@@ -61,10 +61,10 @@ public:
     Mat4 Projection() const;
     Mat4 WorldToClip() const;
 
-    Vec3 WorldToViewportPoint(const Vec3& world) const;
-    Vec3 WorldToScreenPoint(const Vec3& world) const;
+    Vec3 ToViewport(const Vec3& world) const;
+    Vec3 ToScreen(const Vec3& world) const;
     /// Starts on the near plane.
-    Ray ScreenPointToRay(Vec2 screen) const;
+    Ray RayThrough(Vec2 screen) const;
 
 protected:
     void OnAfterRead() override;

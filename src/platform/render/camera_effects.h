@@ -34,16 +34,16 @@ public:
 class CameraShake {
 public:
     /// Fades from the present strength to nothing, which ends the shake.
-    void StartFadeOut(float seconds);
+    void FadeOut(float seconds);
     /// From 0 to 1.
     float Strength() const { return m_Strength; }
     bool IsOver() const { return m_IsFadingOut && m_Strength <= 0; }
 
     float Magnitude = 0;  ///< Degrees, about.
-    float Roughness = 0;  ///< Swings a second, about.
+    float Frequency = 0;  ///< Swings a second, about.
 
 private:
-    friend class CameraShaker;
+    friend class CameraShakes;
 
     void Advance(float seconds);
 
@@ -55,14 +55,14 @@ private:
     bool m_IsFadingOut = false;
 };
 
-/// Shakes the main camera's picture, and never its transform; reached as `Engine::State<CameraShaker>()`.
+/// Shakes the main camera's picture, and never its transform; reached as `Engine::State<CameraShakes>()`.
 /// Shakes end with the scene.
-class CameraShaker : public System {
+class CameraShakes : public System {
 public:
     /// Lasts until it is faded out.
-    std::shared_ptr<CameraShake> StartShake(float magnitude, float roughness, float fade_in);
+    std::shared_ptr<CameraShake> StartLasting(float magnitude, float frequency, float fade_in);
     /// Fades out as soon as it has faded in.
-    std::shared_ptr<CameraShake> ShakeOnce(float magnitude, float roughness, float fade_in, float fade_out);
+    std::shared_ptr<CameraShake> StartBrief(float magnitude, float frequency, float fade_in, float fade_out);
 
     const std::vector<std::shared_ptr<CameraShake>>& Shakes() const { return m_Shakes; }
     /// The sum of the shakes, as Euler angles.

@@ -67,7 +67,7 @@ std::vector<Ring> RoundedOutline(float cap, std::uint32_t steps) {
 }
 
 void AddCone(Mesh& mesh, float top_radius, std::uint32_t sides) {
-    const Vec2 up = Vec2::Up();
+    const Vec2 up(0, 1);
     const Vec2 slope(1, 0.5f - top_radius);
     if (top_radius > 0) AddLathe(mesh, {{{0, 0.5f}, up}, {{top_radius, 0.5f}, up}}, sides);
     AddLathe(mesh, {{{top_radius, 0.5f}, slope}, {{0.5f, -0.5f}, slope}}, sides);

@@ -4,9 +4,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/camera_effects.h"
 #include "platform/render/light.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/particle_system.h"
+#include "platform/render/renderers/line_renderer.h"
+#include "platform/render/renderers/mesh_renderer.h"
+#include "platform/render/renderers/particle_system.h"
 #include "platform/scene/type_registry.h"
 
 namespace platform {

@@ -5,24 +5,24 @@
 namespace platform {
 
 /// Where text sits in its rectangle.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
+enum class TextPlace {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
 };
 
-enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 
 struct TextStyle {
     int FontSize = 16;  ///< Pixels.
     FontStyle Style = FontStyle::Normal;
-    TextAnchor Anchor = TextAnchor::UpperLeft;
+    TextPlace Anchor = TextPlace::TopLeft;
     Color Tint = Color::White();
 };
 

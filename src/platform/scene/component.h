@@ -95,15 +95,15 @@ public:
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnControllerHit(const ControllerHit&) {}
-    virtual void OnBecameVisible() {}
-    virtual void OnBecameInvisible() {}
+    virtual void OnEnterView() {}
+    virtual void OnLeaveView() {}
     virtual void OnPointerEnter() {}
     virtual void OnPointerExit() {}
     virtual void OnPointerDown() {}
     virtual void OnPointerClick() {}
-    virtual void OnDrawGizmos() {}
+    virtual void OnGizmos() {}
     /// Only on the object given to `SelectForGizmos`, and below it.
-    virtual void OnDrawGizmosSelected() {}
+    virtual void OnSelectedGizmos() {}
 
 protected:
     /// The fields have been loaded or cloned. Also runs on inactive objects and templates, so it looks for nothing.

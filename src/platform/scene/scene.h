@@ -61,7 +61,7 @@ T* FindComponentOn(std::string_view path) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
-/// Chooses the object whose components get `OnDrawGizmosSelected`; null for none.
+/// Chooses the object whose components get `OnSelectedGizmos`; null for none.
 void SelectForGizmos(SceneObject* object);
 
 }  // namespace platform

@@ -178,17 +178,17 @@ bool SceneObject::SendMessage(std::string_view method, const Value& argument) {
     return received;
 }
 
-bool SceneObject::SendMessageUpwards(std::string_view method, const Value& argument) {
+bool SceneObject::SendMessageToParents(std::string_view method, const Value& argument) {
     SceneObject* parent = m_Parent;  // A receiver may move or destroy this object.
     const bool received = SendMessage(method, argument);
-    return (parent && parent->SendMessageUpwards(method, argument)) || received;
+    return (parent && parent->SendMessageToParents(method, argument)) || received;
 }
 
-bool SceneObject::BroadcastMessage(std::string_view method, const Value& argument) {
+bool SceneObject::SendMessageToChildren(std::string_view method, const Value& argument) {
     if (!m_IsActive) return false;
     const std::vector<SceneObject*> children = m_Children;
     bool received = SendMessage(method, argument);
-    for (SceneObject* child : children) received |= child->BroadcastMessage(method, argument);
+    for (SceneObject* child : children) received |= child->SendMessageToChildren(method, argument);
     return received;
 }
 

@@ -101,8 +101,8 @@ public:
     // A message calls the described method of that name on every component that has one, disabled ones too.
     // Inactive objects get none. Each answers whether anyone received it.
     bool SendMessage(std::string_view method, const Value& argument = {});
-    bool SendMessageUpwards(std::string_view method, const Value& argument = {});
-    bool BroadcastMessage(std::string_view method, const Value& argument = {});
+    bool SendMessageToParents(std::string_view method, const Value& argument = {});
+    bool SendMessageToChildren(std::string_view method, const Value& argument = {});
 
     template <class T>
     static std::vector<T*> Downcast(const std::vector<Component*>& components) {

@@ -4,9 +4,9 @@
 
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
+#include "platform/ui/elements/dialog.h"
+#include "platform/ui/elements/image.h"
+#include "platform/ui/elements/label.h"
 #include "platform/ui/rectangle.h"
 #include "platform/ui/widgets/button.h"
 

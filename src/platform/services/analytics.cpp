@@ -2,7 +2,7 @@
 
 #include "platform/math/date_time.h"
 #include "platform/services/digest.h"
-#include "platform/services/stored_settings.h"
+#include "platform/services/storage/stored_settings.h"
 
 namespace platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/services/stored_settings.h"
+#include "platform/services/storage/stored_settings.h"
 
 namespace platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/scene/describe.h"
-#include "platform/services/web.h"
+#include "platform/services/web/web.h"
 
 namespace platform {
 namespace {
@@ -13,28 +13,28 @@ std::string_view WithoutLineEnd(std::string_view text) { return text.substr(0, t
 }  // namespace
 
 void WorldClockRewards::Describe(Type<WorldClockRewards>& type) {
-    type.Fields(FIELD(useWorldClock), FIELD(worldClockUrl), FIELD(worldClockFormat), FIELD(maxRetries));
+    type.Fields(FIELD(UsesWorldClock), FIELD(ClockUrl), FIELD(ClockFormat), FIELD(ClockRetries));
 }
 
-Routine WorldClockRewards::InitializeDate() {
-    if (!useWorldClock) {
+Routine WorldClockRewards::ReadClock() {
+    if (!UsesWorldClock) {
         StartClock(Engine::Current().GetCalendar().Now());
         co_return;
     }
 
     std::string error;
-    for (int retries = 0; retries <= maxRetries; ++retries) {
-        const auto reply = HttpGet(worldClockUrl);
+    for (int retries = 0; retries <= ClockRetries; ++retries) {
+        const auto reply = HttpGet(ClockUrl);
         co_await Completion(reply);
-        if (const auto time = DateTime::Parse(WithoutLineEnd(reply->Text()), worldClockFormat)) {
+        if (const auto time = DateTime::Parse(WithoutLineEnd(reply->Text()), ClockFormat)) {
             StartClock(*time);
             co_return;
         }
-        error = reply->Failed() ? reply->Error() : "The reply is not a time of the form " + worldClockFormat;
+        error = reply->Failed() ? reply->Error() : "The reply is not a time of the form " + ClockFormat;
     }
     isErrorConnect = true;
-    errorMessage = "The world clock cannot be read: " + error;
-    LogWarning(errorMessage);
+    ClockError = "The world clock cannot be read: " + error;
+    LogWarning(ClockError);
 }
 
 void WorldClockRewards::OnFrame() {
@@ -46,7 +46,7 @@ void WorldClockRewards::StartClock(DateTime time) {
     now = time;
     isInitialized = true;
     isErrorConnect = false;
-    errorMessage.clear();
+    ClockError.clear();
 }
 
 }  // namespace platform

@@ -14,22 +14,22 @@ class WorldClockRewards : public Component {
 public:
     static void Describe(Type<WorldClockRewards>& type);
 
-    bool useWorldClock = true;  ///< Off takes the device's clock.
-    std::string worldClockUrl;  ///< A whole address, or a path ("/a/b") on the game's server.
-    std::string worldClockFormat = "yyyy-MM-dd HH:mm:ss";
-    int maxRetries = 3;
+    bool UsesWorldClock = true;  ///< Off takes the device's clock.
+    std::string ClockUrl;        ///< A whole address, or a path ("/a/b") on the game's server.
+    std::string ClockFormat = "yyyy-MM-dd HH:mm:ss";
+    int ClockRetries = 3;
 
     DateTime now;
     bool isInitialized = false;
     bool isErrorConnect = false;
-    std::string errorMessage;
+    std::string ClockError;
 
     /// With an error flag and an error text. The derived class raises it once it has dealt with the outcome.
-    Event<bool, const std::string&> onInitialize;
+    Event<bool, const std::string&> Initialized;
 
 protected:
-    /// Sets `now` and `isInitialized`, or else `isErrorConnect` and `errorMessage`.
-    Routine InitializeDate();
+    /// Sets `now` and `isInitialized`, or else `isErrorConnect` and `ClockError`.
+    Routine ReadClock();
 
     /// Moves `now` on by the unscaled frame time while initialised. An override calls this first.
     void OnFrame() override;

@@ -16,7 +16,7 @@ SceneObject* ObjectUnderPointer(Vec2 position) {
     const Camera* camera = Camera::Main();
     if (!camera) return nullptr;
     const LayerMask layers = camera->CullingMask & kDefaultRayLayers;
-    const std::optional<RayHit> hit = Raycast(camera->ScreenPointToRay(position), camera->FarClip, layers);
+    const std::optional<RayHit> hit = Raycast(camera->RayThrough(position), camera->FarClip, layers);
     return hit && !EventSystem::ElementAt(position) ? hit->Object() : nullptr;
 }
 

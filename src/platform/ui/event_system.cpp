@@ -4,7 +4,7 @@
 
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/elements/dialog.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/scroll_view.h"
 

@@ -1,7 +1,7 @@
 #include "world/effects/direct_effect.h"
 
 #include "framework/world_manager.h"
-#include "platform/render/particle_system.h"
+#include "platform/render/renderers/particle_system.h"
 #include "world/effects/describe_placement.h"
 
 namespace Vorn::World::inline Objects {

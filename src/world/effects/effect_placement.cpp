@@ -38,7 +38,7 @@ Vec3 EffectPlacement::DrawOffset() const {
 
     // The height is drawn on its own, so the sphere and the hemisphere are really cylinders.
     platform::Random& random = platform::Rng();
-    const Vec2 spot = random.InsideUnitCircle() * OffsetRadius;
+    const Vec2 spot = random.PointInDisc() * OffsetRadius;
     switch (OffsetType) {
         case RandomOffsetType::HEMISPHERE: return {spot.x, random.Range(0.0f, OffsetRadius), spot.y};
         case RandomOffsetType::SPHERE: return {spot.x, random.Range(-OffsetRadius, OffsetRadius), spot.y};

@@ -7,7 +7,7 @@
 #include "platform/render/overlay.h"
 #include "platform/render/screen.h"
 #include "platform/scene/describe.h"
-#include "platform/ui/image.h"
+#include "platform/ui/elements/image.h"
 
 namespace Vorn::World {
 namespace {
@@ -30,10 +30,10 @@ const std::string& EntityStatusDisplayObject::Name() const {
 void EntityStatusDisplayObject::Display() const {
     const platform::Camera* camera = platform::Camera::Main();
     if (!camera || !Owner()) return;
-    const Vec3 corner = camera->WorldToScreenPoint(PositionTools::FixTransformPoint(OwnerTransform(), Offset));
+    const Vec3 corner = camera->ToScreen(PositionTools::FixTransformPoint(OwnerTransform(), Offset));
     const platform::Rect area{corner.x, platform::ScreenHeight() - corner.y, kStatusLabelSize.x, kStatusLabelSize.y};
     const std::string text = (ShowCommand ? Command : "") + (ShowName ? Name() : "");
-    platform::Engine::State<platform::Overlay>().DrawLabel(area, text, {.Anchor = platform::TextAnchor::MiddleCenter});
+    platform::Engine::State<platform::Overlay>().DrawLabel(area, text, {.Anchor = platform::TextPlace::Center});
 }
 
 void VornWorldEntityStatusUI::Describe(platform::Type<VornWorldEntityStatusUI>& type) {

@@ -1,7 +1,7 @@
 #include "world/environment/display.h"
 
 #include "platform/scene/describe.h"
-#include "platform/ui/label.h"
+#include "platform/ui/elements/label.h"
 
 namespace Vorn::Environment::inline Objects {
 

@@ -2,7 +2,7 @@
 
 #include "platform/math/format.h"
 #include "platform/scene/describe.h"
-#include "platform/ui/label.h"
+#include "platform/ui/elements/label.h"
 
 namespace Vorn::Environment {
 

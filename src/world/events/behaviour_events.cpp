@@ -59,7 +59,7 @@ void BehaviourEvent::Deliver(const VornOwnerObject& sender, SceneObject& receive
     if (addressee) {
         addressee->Object().SendMessage(FunctionName, Parameter(sender));
     } else {
-        receiver.BroadcastMessage(FunctionName, Parameter(sender));
+        receiver.SendMessageToChildren(FunctionName, Parameter(sender));
     }
 }
 

@@ -6,7 +6,7 @@
 #include "creatures/behaviour/targets/target.h"
 #include "creatures/core/components/attributes.h"
 #include "creatures/core/components/creature_control.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/renderers/mesh_renderer.h"
 #include "support/scene_test.h"
 
 namespace Vorn::Creatures {

@@ -8,10 +8,10 @@
 #include "creatures/motion/move_object.h"
 #include "framework/tools/custom_gizmos.h"
 #include "platform/input/input.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/render/overlay.h"
+#include "platform/render/renderers/mesh_renderer.h"
 #include "platform/render/screen.h"
-#include "platform/ui/image.h"
+#include "platform/ui/elements/image.h"
 
 namespace Vorn::Creatures {
 namespace {

@@ -1,5 +1,5 @@
 #include "creatures/motion/mover_test.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/renderers/mesh_renderer.h"
 
 namespace Vorn::Creatures {
 namespace {

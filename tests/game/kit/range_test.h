@@ -11,7 +11,7 @@
 #include "game/play/kit/player/fp_controller.h"
 #include "game/play/weapon_stats.h"
 #include "platform/input/controls.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 #include "support/folders.h"
 #include "support/interface_test.h"
 

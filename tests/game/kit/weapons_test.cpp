@@ -17,7 +17,7 @@
 #include "platform/input/touch_layout.h"
 #include "platform/machines/state_machine.h"
 #include "platform/render/camera.h"
-#include "platform/ui/label.h"
+#include "platform/ui/elements/label.h"
 
 namespace {
 

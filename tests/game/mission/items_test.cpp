@@ -73,17 +73,17 @@ TEST_F(ItemsTest, AGrenadeIsThrownAlongTheViewAndTheGunComesBack) {
     RunFor(0.55f);
     EXPECT_EQ(Wielded(), "1Pistol");
 
-    Tap(KeyCode::Alpha1);
+    Tap(KeyCode::Digit1);
     TimeUntil(Blast);
     EXPECT_NEAR(platform::GameTime() - thrown, 3, 2 * kFrame);
     EXPECT_EQ(Grenade(), nullptr);
     EXPECT_EQ(Saved(kGrenadeId), 1) << "the second press came too soon";
 
     RunFor(0.1f);
-    Tap(KeyCode::Alpha1);
+    Tap(KeyCode::Digit1);
     RunFor(4);
     EXPECT_EQ(Saved(kGrenadeId), 0);
-    Tap(KeyCode::Alpha1);
+    Tap(KeyCode::Digit1);
     RunFor(0.3f);
     EXPECT_EQ(Wielded(), "1Pistol");
 }
@@ -95,7 +95,7 @@ TEST_F(ItemsTest, NoKeyUsesAnItemDuringThePauseOrAfterTheEnd) {
     Step(2);
     Tap(KeyCode::Escape);
     Step();
-    Tap(KeyCode::Alpha1);
+    Tap(KeyCode::Digit1);
     RunFor(2);
     EXPECT_EQ(platform::TimeScale(), 0);
     EXPECT_EQ(Ammunition(), "6/300");
@@ -106,7 +106,7 @@ TEST_F(ItemsTest, NoKeyUsesAnItemDuringThePauseOrAfterTheEnd) {
     EXPECT_EQ(platform::TimeScale(), 1);
     EndMission("level_failed");
     Step();
-    for (const KeyCode key : {KeyCode::Alpha1, KeyCode::Escape}) Tap(key);
+    for (const KeyCode key : {KeyCode::Digit1, KeyCode::Escape}) Tap(key);
     EXPECT_EQ(Saved(kAmmoBoxId), 2);
     EXPECT_FALSE(Find("pause_panel").IsActive());
 }
@@ -145,7 +145,7 @@ TEST_F(ItemsTest, AThrowSurvivesAnotherItemButNotASwitchOfWeapon) {
 TEST_F(ItemsTest, EpicBulletsTripleTheDamageForThirtySeconds) {
     Equip({"1Pistol", "0", "0", "i_epicbullet"});
     Begin({Figure("zombie", "z", 6, 100)});
-    Tap(KeyCode::Alpha2);
+    Tap(KeyCode::Digit2);
     const float start = platform::GameTime();
     EXPECT_EQ(TextOf("itemeffect_texts/text"), "EPIC BULLET ACTIVE");
     EXPECT_TRUE(Find("canvas/item2").IsActive() && IsOn<platform::FlashColorFilter>());
@@ -154,7 +154,7 @@ TEST_F(ItemsTest, EpicBulletsTripleTheDamageForThirtySeconds) {
     ShootHead("z");
     EXPECT_EQ(HealthOf("z"), 91);
     EXPECT_EQ(Scores().headshot_damage_count, 1);
-    Tap(KeyCode::Alpha2);
+    Tap(KeyCode::Digit2);
     EXPECT_EQ(Saved(kEpicBulletId), 1);
 
     TimeUntil([&] { return !Stats().is_epic_enabled; }, 40, kLongFrame);

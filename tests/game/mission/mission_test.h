@@ -13,7 +13,7 @@
 #include "game/play/kit/damage/damage_handler.h"
 #include "platform/machines/state_machine.h"
 #include "platform/math/format.h"
-#include "platform/ui/bar.h"
+#include "platform/ui/elements/bar.h"
 
 /// The shipped player, mission machine and screen on a bare floor, with a new profile.
 class MissionTest : public RangeTest {

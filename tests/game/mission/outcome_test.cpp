@@ -1,8 +1,8 @@
 #include "game/meta/count_down_timer.h"
 #include "mission_test.h"
 #include "platform/scene/scenes.h"
-#include "platform/services/web.h"
-#include "platform/ui/label.h"
+#include "platform/services/web/web.h"
+#include "platform/ui/elements/label.h"
 
 namespace {
 

@@ -137,7 +137,7 @@ TEST_F(StagingTest, AWobbleStaysNearItsStartAndAHelicopterShakesUntilStopped) {
     EXPECT_GT(widest, 0.5f);
     EXPECT_LE(widest, 3.5f);
 
-    const auto& shakes = platform::Engine::State<platform::CameraShaker>().Shakes();
+    const auto& shakes = platform::Engine::State<platform::CameraShakes>().Shakes();
     EXPECT_EQ(shakes.size(), 1u);
     helicopter.HeliShake_stop();
     RunFor(1.1f);

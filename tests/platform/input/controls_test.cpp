@@ -31,7 +31,7 @@ TEST_F(ControlsTest, AKeyGoesDownOnceAndATapWithinOneFrameIsNotLost) {
     EXPECT_TRUE(KeyWentDown(KeyCode::A));
     GetInput().Press(KeyCode::A);
     GetInput().Press(KeyCode::W);
-    GetInput().Press(KeyCode::UpArrow);
+    GetInput().Press(KeyCode::ArrowUp);
     GetInput().Press(KeyCode::Space);
     GetInput().Release(KeyCode::Space);
     Step();

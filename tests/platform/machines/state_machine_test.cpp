@@ -2,8 +2,8 @@
 
 #include "platform/scene/describe.h"
 #include "platform/scene/scenes.h"
-#include "platform/services/stored_settings.h"
-#include "platform/ui/label.h"
+#include "platform/services/storage/stored_settings.h"
+#include "platform/ui/elements/label.h"
 #include "platform/ui/widgets/slider.h"
 #include "support/interface_test.h"
 

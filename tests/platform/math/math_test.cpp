@@ -71,11 +71,11 @@ TEST(Rotations, ReadBackWithinOneTurn) {
 TEST(Rotations, CopeWithVerticalOppositeAndZeroDirections) {
     for (const Vec3 to : {Vec3::Up(), Vec3::Down(), Vec3::Back(), Vec3(1, 2, -3).Normalized()}) {
         EXPECT_EQ(Quat::LookRotation(to) * Vec3::Forward(), to);
-        EXPECT_EQ(Quat::FromToRotation(Vec3::Forward(), to) * Vec3::Forward(), to);
-        EXPECT_EQ(Quat::FromToRotation(-to, to) * -to, to);
+        EXPECT_EQ(Quat::TurnBetween(Vec3::Forward(), to) * Vec3::Forward(), to);
+        EXPECT_EQ(Quat::TurnBetween(-to, to) * -to, to);
     }
     EXPECT_EQ(Quat::LookRotation(Vec3::Zero()), Quat());
-    EXPECT_EQ(Quat::FromToRotation(Vec3::Up(), Vec3::Zero()), Quat());
+    EXPECT_EQ(Quat::TurnBetween(Vec3::Up(), Vec3::Zero()), Quat());
 }
 
 TEST(Rotations, InterpolateTheShortWayRound) {
@@ -85,7 +85,7 @@ TEST(Rotations, InterpolateTheShortWayRound) {
 }
 
 TEST(Matrices, ScaleThenTurnThenMove) {
-    const Mat4 placed = Mat4::TRS({1, 2, 3}, Quat::Euler(0, 90, 0), {1, 1, 2});
+    const Mat4 placed = Mat4::FromPose({1, 2, 3}, Quat::Euler(0, 90, 0), {1, 1, 2});
     EXPECT_EQ(placed.MultiplyPoint(Vec3::Forward()), Vec3(3, 2, 3));
     EXPECT_EQ(placed.Inverse().MultiplyPoint({3, 2, 3}), Vec3::Forward());
     EXPECT_EQ(Mat4::Perspective(90, 1, 1, 10).MultiplyPoint({10, 0, 10}), Vec3(1, 0, 1));
@@ -117,7 +117,7 @@ TEST(RandomDraws, KeepTheirBoundsAndRepeatForASeed) {
     for (int draw = 0; draw < 200; ++draw) {
         whole.insert(random.Range(-1, 3));
         ASSERT_NEAR(random.Range(5.0f, 3.0f), 4, 1);
-        ASSERT_LE(random.InsideUnitCircle().Length(), 1);
+        ASSERT_LE(random.PointInDisc().Length(), 1);
     }
     EXPECT_EQ(whole, (std::set{-1, 0, 1, 2}));
     EXPECT_EQ(random.Range(4, 4), 4);

@@ -113,8 +113,8 @@ TEST_F(SceneDataTest, ACloneIsDeepRedirectsInnerReferencesAndSharesAssets) {
 
 TEST_F(SceneDataTest, CallsByNamePickTheOverloadAndDispatchVirtually) {
     Load(R"({"template": "gadget", "components": {"Gadget": {"Label": "", "enabled": false}}})");
-    Find("Part").SendMessageUpwards("Hit", 3);
-    Find("G").BroadcastMessage("Hit", "x");
+    Find("Part").SendMessageToParents("Hit", 3);
+    Find("G").SendMessageToChildren("Hit", "x");
     Find("G").SendMessage("Hit", &Find("Part").GetTransform());
     EXPECT_FALSE(Find("G").SendMessage("Hit", true));
     EXPECT_FALSE(Find("G").SendMessage("Miss"));

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "platform/scene/scenes.h"
-#include "platform/services/bundle_fetch.h"
-#include "platform/services/bundle_packer.h"
+#include "platform/services/bundles/bundle_fetch.h"
+#include "platform/services/bundles/bundle_packer.h"
 #include "platform/services/digest.h"
 #include "platform/services/files.h"
-#include "platform/services/web.h"
+#include "platform/services/web/web.h"
 #include "support/folders.h"
 #include "support/scene_test.h"
 

@@ -3,7 +3,7 @@
 #include "platform/scene/describe.h"
 #include "platform/services/analytics.h"
 #include "platform/services/notifications.h"
-#include "platform/services/web.h"
+#include "platform/services/web/web.h"
 #include "platform/services/world_clock_rewards.h"
 #include "support/scene_test.h"
 
@@ -60,7 +60,7 @@ public:
     static void Describe(platform::Type<ClockedReward>& type) { type.Extends<WorldClockRewards>(); }
 
 protected:
-    void OnStart() override { StartRoutine(InitializeDate()); }
+    void OnStart() override { StartRoutine(ReadClock()); }
 };
 
 class WorldClockTest : public SceneTest {
@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(WorldClockTest, TheLastRetrySetsAClockThatRunsInUnscaledTime) {
-    const ClockedReward& reward = Start(R"({"worldClockUrl": "/time", "worldClockFormat": "dd.MM.yyyy HH:mm"})",
+    const ClockedReward& reward = Start(R"({"ClockUrl": "/time", "ClockFormat": "dd.MM.yyyy HH:mm"})",
                                         {"", "<html>", "2031-03-04 05:06:00", "04.03.2031 05:06\n"});
     EXPECT_THAT(m_Urls, testing::AllOf(testing::SizeIs(4), testing::Each("http://game/time")));
     EXPECT_FALSE(reward.isErrorConnect);
@@ -95,15 +95,15 @@ TEST_F(WorldClockTest, TheLastRetrySetsAClockThatRunsInUnscaledTime) {
 }
 
 TEST_F(WorldClockTest, GivesUpAfterThreeRetries) {
-    const ClockedReward& reward = Start(R"({"worldClockUrl": "http://clock/now"})", {});
+    const ClockedReward& reward = Start(R"({"ClockUrl": "http://clock/now"})", {});
     Step(10);
     EXPECT_THAT(m_Urls, testing::AllOf(testing::SizeIs(4), testing::Each("http://clock/now")));
     EXPECT_FALSE(reward.isInitialized);
-    EXPECT_THAT(reward.errorMessage, HasSubstr("refused"));
+    EXPECT_THAT(reward.ClockError, HasSubstr("refused"));
 }
 
 TEST_F(WorldClockTest, TakesTheDevicesClockWhenSwitchedOff) {
-    const ClockedReward& reward = Start(R"({"useWorldClock": false})", {});
+    const ClockedReward& reward = Start(R"({"UsesWorldClock": false})", {});
     EXPECT_THAT(m_Urls, IsEmpty());
     EXPECT_NEAR((reward.now - GetEngine().GetCalendar().Now()).TotalSeconds(), 0, 0.02);
 }

@@ -5,11 +5,11 @@
 
 #include <csignal>
 
-#include "platform/services/checked_settings.h"
-#include "platform/services/database.h"
 #include "platform/services/files.h"
-#include "platform/services/settings_file.h"
-#include "platform/services/settings_keeper.h"
+#include "platform/services/storage/checked_settings.h"
+#include "platform/services/storage/database.h"
+#include "platform/services/storage/settings_file.h"
+#include "platform/services/storage/settings_keeper.h"
 #include "support/folders.h"
 #include "support/scene_test.h"
 

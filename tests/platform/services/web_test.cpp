@@ -1,4 +1,4 @@
-#include "platform/services/web.h"
+#include "platform/services/web/web.h"
 
 #include <gmock/gmock.h>
 #include <netinet/in.h>

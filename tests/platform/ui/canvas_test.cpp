@@ -1,7 +1,7 @@
 #include "platform/machines/state_machine.h"
 #include "platform/render/screen.h"
-#include "platform/ui/bar.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/elements/bar.h"
+#include "platform/ui/elements/dialog.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/painter.h"
 #include "platform/ui/widgets/button.h"
@@ -85,17 +85,17 @@ TEST_F(CanvasTest, ADialogKeepsClicksAndShortcutsFromWhatIsBehindIt) {
     LoadCanvas(R"({ "template": "row", "name": "pause", "components": {
             "Button": { "Key": "Escape" }, "StateMachine": { "On": { "click": { "show": "dialog" } } } } },
         { "template": "row", "name": "item", "components": {
-            "Button": { "Key": "Alpha1" }, "Rectangle": { "Anchor": "Left" } } },
+            "Button": { "Key": "Digit1" }, "Rectangle": { "Anchor": "Left" } } },
         { "name": "dialog", "active": false, "components": { "Dialog": {} }, "children": [
             { "template": "row", "name": "resume", "components": { "Button": { "Key": "Escape" },
                 "StateMachine": { "On": { "click": { "call": "Dialog.Close", "on": ".." } } } } } ] })");
     GetInput().Press(KeyCode::Escape);
     Tap(KeyCode::Escape);
     EXPECT_TRUE(Dialog::IsAnyOpen()) << "a key that repeats clicks once";
-    Tap(KeyCode::Alpha1);
+    Tap(KeyCode::Digit1);
     ClickAt(PointOn("item"));
     Tap(KeyCode::Escape);
-    Tap(KeyCode::Alpha1);
+    Tap(KeyCode::Digit1);
     EXPECT_EQ(Heard, "pause:click resume:click item:click ");
 }
 
@@ -121,14 +121,14 @@ TEST_F(CanvasTest, ADragScrollsAListWithoutClickingItsRows) {
 }
 
 TEST_F(CanvasTest, AFieldTakesUtf8ByWholeCharactersAndKeepsShortcutsToItself) {
-    LoadCanvas(R"({ "template": "row", "name": "item", "components": { "Button": { "Key": "Alpha1" } } },
+    LoadCanvas(R"({ "template": "row", "name": "item", "components": { "Button": { "Key": "Digit1" } } },
         { "name": "field", "components": { "InputField": { "MaxLength": 4 }, "StateMachine": {} } })");
     const std::string& text = Get<InputField>("field").Text;
     TypeText("early");
     Click("field");
     TypeText("Çı\n€ğx");
     EXPECT_EQ(text, "Çı€ğ");
-    Tap(KeyCode::Alpha1);
+    Tap(KeyCode::Digit1);
     Tap(KeyCode::Backspace);
     Tap(KeyCode::Return);
     TypeText("late");

@@ -102,9 +102,8 @@ TEST_P(BareComponentTest, RunsItsHooks) {
     const std::function<void()> steps[] = {
         [&] { RaiseContactHooks(*component); },
         [&] {
-            for (const auto hook :
-                 {&Component::OnBecameVisible, &Component::OnPointerEnter, &Component::OnPointerDown,
-                  &Component::OnPointerClick, &Component::OnPointerExit, &Component::OnBecameInvisible})
+            for (const auto hook : {&Component::OnEnterView, &Component::OnPointerEnter, &Component::OnPointerDown,
+                                    &Component::OnPointerClick, &Component::OnPointerExit, &Component::OnLeaveView})
                 (component->*hook)();
         },
         [&] { platform::SetTimeScale(0); },

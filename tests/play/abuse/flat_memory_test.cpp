@@ -1,7 +1,7 @@
 #include <malloc.h>
 
 #include "game/meta/profile.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 #include "play/scripted_player.h"
 
 #ifdef __SANITIZE_ADDRESS__

@@ -5,7 +5,7 @@
 #include "game/play/names.h"
 #include "game/play/weapon_stats.h"
 #include "mutation.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 #include "play/reward_steps.h"
 
 namespace {
@@ -107,7 +107,7 @@ protected:
         TryToClick({"btn_play_mission"});
         ExpectNothingPaidForNothing([&] {
             RunFor(1, 0.1f);
-            for (const auto key : {platform::KeyCode::MouseLeft, platform::KeyCode::Q, platform::KeyCode::Alpha1})
+            for (const auto key : {platform::KeyCode::MouseLeft, platform::KeyCode::Q, platform::KeyCode::Digit1})
                 Tap(key);
         });
         TryToClick({"btn_pause", "btn_give_up"});

@@ -1,6 +1,6 @@
 #include "mutation.h"
 #include "platform/scene/scenes.h"
-#include "platform/services/bundle.h"
+#include "platform/services/bundles/bundle.h"
 #include "play/menu/menu_test.h"
 #include "play/online/online_test.h"
 

@@ -10,7 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 #include "platform/ui/event_system.h"
 #include "play/scripted_player.h"
 
@@ -103,9 +103,9 @@ protected:
     void DoAnything() {
         if (m_Dice.OneIn(2)) UseFinger();
         if (m_Dice.OneIn(4)) UseKey(m_Dice.Pick(platform::Bindings()).Key);
-        if (m_Dice.OneIn(30)) UseKey(m_Dice.OneIn(2) ? KeyCode::Alpha1 : KeyCode::Alpha2);
+        if (m_Dice.OneIn(30)) UseKey(m_Dice.OneIn(2) ? KeyCode::Digit1 : KeyCode::Digit2);
         if (m_Dice.OneIn(150)) UseKey(KeyCode::Escape);
-        if (m_Dice.OneIn(8)) GetInput().MoveMouseBy(m_Dice.InsideUnitCircle() * 400);
+        if (m_Dice.OneIn(8)) GetInput().MoveMouseBy(m_Dice.PointInDisc() * 400);
         if (m_Dice.OneIn(3)) ShootAtNearestZombie();
     }
 

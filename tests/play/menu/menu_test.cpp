@@ -2,8 +2,8 @@
 
 #include "platform/scene/scenes.h"
 #include "platform/services/digest.h"
-#include "platform/ui/bar.h"
-#include "platform/ui/image.h"
+#include "platform/ui/elements/bar.h"
+#include "platform/ui/elements/image.h"
 
 using platform::Engine;
 

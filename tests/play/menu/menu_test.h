@@ -9,9 +9,9 @@
 
 #include "game/meta/menu/menu_helper.h"
 #include "platform/services/analytics.h"
-#include "platform/services/bundle.h"
-#include "platform/services/checked_settings.h"
-#include "platform/services/web.h"
+#include "platform/services/bundles/bundle.h"
+#include "platform/services/storage/checked_settings.h"
+#include "platform/services/web/web.h"
 #include "support/interface_test.h"
 
 /// The real menu on a first start. The levels are tiny stand-ins, and the test plays their host; any other request

@@ -3,7 +3,7 @@
 #include "game/meta/ad_manager.h"
 #include "game/meta/level_bundle_manager.h"
 #include "platform/services/notifications.h"
-#include "platform/ui/bar.h"
+#include "platform/ui/elements/bar.h"
 #include "play/menu/menu_test.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "game/meta/profile.h"
 #include "platform/math/date_time.h"
 #include "platform/services/analytics.h"
-#include "platform/services/checked_settings.h"
 #include "platform/services/digest.h"
-#include "platform/services/web.h"
+#include "platform/services/storage/checked_settings.h"
+#include "platform/services/web/web.h"
 
 /// The menu on a fresh profile against the stand-in server, at noon on 14 March 2019.
 class OnlineTest : public RewardSteps {

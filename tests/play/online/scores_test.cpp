@@ -3,7 +3,7 @@
 #include "game/meta/score_calculator.h"
 #include "online_test.h"
 #include "platform/machines/state_machine.h"
-#include "platform/ui/label.h"
+#include "platform/ui/elements/label.h"
 #include "platform/ui/widgets/scroll_view.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "game/meta/rewards/energy_rewards.h"
 #include "online_test.h"
 #include "platform/services/notifications.h"
-#include "platform/ui/bar.h"
+#include "platform/ui/elements/bar.h"
 
 namespace {
 
@@ -204,7 +204,7 @@ TEST_F(EnergyRefillTest, BadDataPaysNothing) {
 
     GetEngine().GetCalendar().Advance(7200);
     Load(R"({ "name": "EnergyRewards", "components": {
-              "EnergyRewards": { "useWorldClock": false, "maxTime": 0.5 },
+              "EnergyRewards": { "UsesWorldClock": false, "maxTime": 0.5 },
               "EnergyRewardInterface": {}, "EnergyReward": {} } })");
     RunFor(2);
     EXPECT_EQ(Saved(profile::kEnergy), 2);

@@ -7,7 +7,7 @@
 #include "creatures/core/components/player.h"
 #include "creatures/core/inventory/inventory.h"
 #include "creatures/core/register/register_facade.h"
-#include "platform/render/renderer.h"
+#include "platform/render/renderers/renderer.h"
 
 namespace Vorn::Creatures::inline Objects {
 

@@ -67,8 +67,8 @@ public:
     void OnTriggerStay(platform::Collider& other) override;
     void OnTriggerExit(platform::Collider& other) override;
     void OnControllerHit(const platform::ControllerHit& hit) override;
-    void OnBecameVisible() override { Creature().HandleVisibility(true); }
-    void OnBecameInvisible() override { Creature().HandleVisibility(false); }
+    void OnEnterView() override { Creature().HandleVisibility(true); }
+    void OnLeaveView() override { Creature().HandleVisibility(false); }
 
 protected:
     // For a derived class to fill.

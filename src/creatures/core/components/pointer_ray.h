@@ -12,7 +12,7 @@ namespace Vorn::Creatures {
 inline std::optional<platform::RayHit> CastPointerRay() {
     const platform::Camera* camera = platform::Camera::Main();
     if (!camera) return std::nullopt;
-    return platform::Raycast(camera->ScreenPointToRay(platform::PointerPosition()));
+    return platform::Raycast(camera->RayThrough(platform::PointerPosition()));
 }
 
 }  // namespace Vorn::Creatures

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "creatures/forward.h"
-#include "platform/render/renderer.h"
+#include "platform/render/renderers/renderer.h"
 
 namespace Vorn::Creatures {
 

@@ -4,7 +4,7 @@
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 #include "platform/scene/describe.h"
-#include "platform/ui/image.h"
+#include "platform/ui/elements/image.h"
 
 namespace Vorn::Creatures {
 namespace {
@@ -53,7 +53,7 @@ void VornCreaturePlayerUI::DisplayEntityInfos() {
 
 void VornCreaturePlayerUI::DisplayEntityInfos(const Vec3& origin, const Vec3& direction) const {
     for (const platform::RayHit& hit : platform::RaycastAll(origin, direction, kEntityInfoReach)) {
-        if (SceneObject* object = hit.Object()) object->SendMessageUpwards("DisplayInfos", DisplayUpdateInterval);
+        if (SceneObject* object = hit.Object()) object->SendMessageToParents("DisplayInfos", DisplayUpdateInterval);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/renderers/mesh_renderer.h"
 #include "platform/scene/describe.h"
 
 namespace Vorn::Creatures::inline Objects {

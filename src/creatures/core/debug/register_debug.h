@@ -7,8 +7,8 @@ namespace Vorn::Creatures {
 /// Draws the creature register's references, members and spawn points as gizmos, while the register has `UseDebug` on.
 class VornCreatureRegisterDebug : public platform::Component {
 public:
-    void OnDrawGizmos() override { DrawRegister(false); }
-    void OnDrawGizmosSelected() override { DrawRegister(true); }
+    void OnGizmos() override { DrawRegister(false); }
+    void OnSelectedGizmos() override { DrawRegister(true); }
 
 private:
     void DrawRegister(bool is_selected_pass) const;

@@ -46,7 +46,7 @@ Vec3 InventoryActionDataObject::Offset() const {
     const float radius = DistributionOffsetRadius;
     if (radius <= 0) return Vec3::Zero();
 
-    const Vec2 on_ground = platform::Rng().InsideUnitCircle() * radius;
+    const Vec2 on_ground = platform::Rng().PointInDisc() * radius;
     if (DistributionOffsetType == RandomOffsetType::CIRCLE) return {on_ground.x, 0, on_ground.y};
     const float lowest = DistributionOffsetType == RandomOffsetType::SPHERE ? -radius : 0;
     return {on_ground.x, platform::Rng().Range(lowest, radius), on_ground.y};

@@ -8,8 +8,8 @@
 #include "framework/tools/math_tools.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/queries.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/particle_system.h"
+#include "platform/render/renderers/line_renderer.h"
+#include "platform/render/renderers/particle_system.h"
 #include "platform/scene/describe.h"
 
 namespace Vorn::Creatures::inline Objects {

@@ -5,7 +5,7 @@
 #include "game/meta/menu/progress.h"
 #include "game/play/weapon_stats.h"
 #include "platform/scene/describe.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 #include "platform/ui/widgets/button.h"
 
 using platform::CheckedStore;

@@ -1,9 +1,9 @@
 #include "game/meta/menu/menu_object.h"
 
 #include "platform/machines/state_machine.h"
-#include "platform/ui/bar.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
+#include "platform/ui/elements/bar.h"
+#include "platform/ui/elements/image.h"
+#include "platform/ui/elements/label.h"
 
 MenuObject MenuObject::operator[](std::string_view path) const {
     return MenuObject(m_Object ? m_Object->FindChild(path) : nullptr);

@@ -4,8 +4,8 @@
 
 #include "game/meta/menu/menu_scene.h"
 #include "game/play/weapon_stats.h"
-#include "platform/services/checked_settings.h"
 #include "platform/services/notifications.h"
+#include "platform/services/storage/checked_settings.h"
 
 using platform::CheckedStore;
 using platform::PlainStore;

@@ -5,9 +5,9 @@
 #include "game/meta/profile.h"
 #include "game/meta/score_calculator.h"
 #include "platform/scene/describe.h"
-#include "platform/services/checked_settings.h"
 #include "platform/services/digest.h"
-#include "platform/services/web.h"
+#include "platform/services/storage/checked_settings.h"
+#include "platform/services/web/web.h"
 
 using platform::EscapeUrl;
 

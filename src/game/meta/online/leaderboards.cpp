@@ -7,8 +7,8 @@
 #include "game/meta/online/score_server.h"
 #include "platform/math/format.h"
 #include "platform/scene/describe.h"
-#include "platform/services/web.h"
-#include "platform/ui/label.h"
+#include "platform/services/web/web.h"
+#include "platform/ui/elements/label.h"
 #include "platform/ui/rectangle.h"
 #include "platform/ui/widgets/scroll_view.h"
 

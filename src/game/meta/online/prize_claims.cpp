@@ -6,7 +6,7 @@
 #include "game/meta/menu/menu_scene.h"
 #include "game/meta/online/score_server.h"
 #include "game/meta/profile.h"
-#include "platform/services/web.h"
+#include "platform/services/web/web.h"
 
 namespace {
 

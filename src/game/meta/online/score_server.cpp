@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/services/analytics.h"
-#include "platform/services/web.h"
+#include "platform/services/web/web.h"
 
 using platform::Json;
 

@@ -11,7 +11,7 @@
 #include "platform/scene/describe.h"
 #include "platform/services/analytics.h"
 #include "platform/services/notifications.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/elements/dialog.h"
 
 using menu::ShownReward;
 using platform::DateTime;
@@ -91,13 +91,13 @@ void DailyRewardsModified::Describe(platform::Type<DailyRewardsModified>& type) 
 Event<int>& DailyRewardsModified::onClaimPrize() { return platform::Engine::State<DailyRewardEvents>().ClaimPrize; }
 
 platform::Routine DailyRewardsModified::ReadClockAndCheck() {
-    co_await InitializeDate();
+    co_await ReadClock();
     if (!isErrorConnect) {
         now = WithoutSeconds(now);
         CheckRewards();
         PlainStore().SetInt(profile::kDayOfMonth, now.Day());
     }
-    onInitialize(isErrorConnect, errorMessage);
+    Initialized(isErrorConnect, ClockError);
 }
 
 void DailyRewardsModified::CheckRewards() {

@@ -7,7 +7,7 @@
 #include "game/meta/menu/progress.h"
 #include "game/meta/rewards/stored_time.h"
 #include "platform/scene/describe.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 
 using platform::CheckedStore;
 using platform::DateTime;
@@ -34,9 +34,9 @@ Event<>& EnergyRewards::onCanClaim() { return platform::Engine::State<EnergyRefi
 Event<int>& EnergyRewards::onClaimPrize() { return platform::Engine::State<EnergyRefillEvents>().ClaimPrize; }
 
 platform::Routine EnergyRewards::ReadClockAndCatchUp() {
-    co_await InitializeDate();
+    co_await ReadClock();
     if (!isErrorConnect && HasUsableInterval()) CatchUp();
-    onInitialize(isErrorConnect, errorMessage);
+    Initialized(isErrorConnect, ClockError);
 }
 
 void EnergyRewards::CatchUp() {
@@ -100,14 +100,14 @@ void EnergyRewardInterface::OnCreate() {
 void EnergyRewardInterface::OnEnable() {
     m_Refill = platform::FindComponent<EnergyRewards>();
     if (!m_Refill) return;
-    m_Refill->onInitialize.Subscribe(*this, [this](bool, const std::string&) { MenuObject(canvas).Show(); });
+    m_Refill->Initialized.Subscribe(*this, [this](bool, const std::string&) { MenuObject(canvas).Show(); });
     EnergyRewards::onCanClaim().Subscribe(*this, [this] {
         if (m_Refill) m_Refill->ClaimReward(0);
     });
 }
 
 void EnergyRewardInterface::OnDisable() {
-    if (m_Refill) m_Refill->onInitialize.Unsubscribe(*this);
+    if (m_Refill) m_Refill->Initialized.Unsubscribe(*this);
     EnergyRewards::onCanClaim().Unsubscribe(*this);
 }
 

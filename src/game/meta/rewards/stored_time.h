@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/math/date_time.h"
-#include "platform/services/stored_settings.h"
+#include "platform/services/storage/stored_settings.h"
 
 /// A time in the plain store. One that cannot be read counts as none.
 inline std::optional<platform::DateTime> StoredTime(std::string_view key) {

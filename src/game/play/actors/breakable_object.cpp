@@ -8,7 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/particle_system.h"
+#include "platform/render/renderers/particle_system.h"
 #include "platform/scene/describe.h"
 
 namespace {

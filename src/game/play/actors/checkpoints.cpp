@@ -6,7 +6,7 @@
 #include "game/meta/profile.h"
 #include "platform/machines/state_machine.h"
 #include "platform/platform.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 
 namespace checkpoints {
 namespace {

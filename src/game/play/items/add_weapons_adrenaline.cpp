@@ -9,7 +9,7 @@
 #include "game/play/kit/weapons/weapon_handler.h"
 #include "game/play/names.h"
 #include "platform/render/camera_effects.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/renderer.h"
+#include "platform/render/renderers/renderer.h"
 #include "platform/scene/describe.h"
 #include "platform/ui/rectangle.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/machines/state_machine.h"
 #include "platform/scene/describe.h"
-#include "platform/ui/label.h"
+#include "platform/ui/elements/label.h"
 
 namespace {
 

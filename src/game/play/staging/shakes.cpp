@@ -14,7 +14,7 @@ constexpr float kBlowMagnitude = 4.62f;
 constexpr float kBlowRoughness = 10;
 constexpr float kHelicopterFade = 1;
 
-platform::CameraShaker& Shaker() { return platform::Engine::State<platform::CameraShaker>(); }
+platform::CameraShakes& Shaker() { return platform::Engine::State<platform::CameraShakes>(); }
 
 }  // namespace
 
@@ -53,13 +53,13 @@ void Helicopter_Shaker::ground_shake() {
 }
 
 void Helicopter_Shaker::HeliShake_1() {
-    shake = Shaker().StartShake(kFlightMagnitude, kFlightRoughness, kHelicopterFade);
+    shake = Shaker().StartLasting(kFlightMagnitude, kFlightRoughness, kHelicopterFade);
 }
 
 void Helicopter_Shaker::HeliShake_2() {
-    Shaker().ShakeOnce(kBlowMagnitude, kBlowRoughness, kHelicopterFade, kHelicopterFade);
+    Shaker().StartBrief(kBlowMagnitude, kBlowRoughness, kHelicopterFade, kHelicopterFade);
 }
 
 void Helicopter_Shaker::HeliShake_stop() {
-    if (shake) shake->StartFadeOut(kHelicopterFade);
+    if (shake) shake->FadeOut(kHelicopterFade);
 }

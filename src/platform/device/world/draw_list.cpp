@@ -5,9 +5,9 @@
 
 #include "platform/device/texture_cache.h"
 #include "platform/device/world/view.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/particle_system.h"
+#include "platform/render/renderers/line_renderer.h"
+#include "platform/render/renderers/mesh_renderer.h"
+#include "platform/render/renderers/particle_system.h"
 #include "platform/scene/scene.h"
 
 namespace platform {

@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 Quat ShakenRotation(const Camera& camera) {
-    const Vec3 shake = &camera == Camera::Main() ? Engine::State<CameraShaker>().Angles() : Vec3::Zero();
+    const Vec3 shake = &camera == Camera::Main() ? Engine::State<CameraShakes>().Angles() : Vec3::Zero();
     return camera.GetTransform().Rotation() * Quat::Euler(shake);
 }
 
@@ -23,7 +23,7 @@ View::View(const Camera& camera, const Atmosphere& atmosphere)
       Layers(camera.CullingMask),
       Position(camera.GetTransform().Position()),
       Rotation(ShakenRotation(camera)),
-      WorldToClip(camera.Projection() * Mat4::TRS(Position, Rotation, Vec3::One()).Inverse()),
+      WorldToClip(camera.Projection() * Mat4::FromPose(Position, Rotation, Vec3::One()).Inverse()),
       Space(WorldToClip),
       Pixels(camera.PixelRect().Size()),
       FocalLength(camera.Projection().At(1, 1) * Pixels.y / 2) {

@@ -26,6 +26,7 @@ public:
     static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
     std::string Dump() const;
 
+    Kind GetKind() const { return m_Kind; }
     bool IsNull() const { return m_Kind == Kind::Null; }
     bool IsBool() const { return m_Kind == Kind::Bool; }
     bool IsNumber() const { return m_Kind == Kind::Number; }

@@ -143,8 +143,8 @@ void Scene::DrawGizmos() {
     for (const SceneObject* object : ActiveObjects()) {
         const bool is_selected = GizmoSelection && object->IsWithin(*GizmoSelection);
         object->ForEachComponent([is_selected](Component& each) {
-            each.OnDrawGizmos();
-            if (is_selected) each.OnDrawGizmosSelected();
+            each.OnGizmos();
+            if (is_selected) each.OnSelectedGizmos();
         });
     }
 }

@@ -4,7 +4,7 @@
 #include "game/meta/menu/shop.h"
 #include "game/play/weapon_stats.h"
 #include "platform/services/analytics.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 
 using platform::CheckedStore;
 

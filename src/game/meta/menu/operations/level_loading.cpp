@@ -5,8 +5,8 @@
 #include "game/play/names.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/analytics.h"
-#include "platform/services/checked_settings.h"
-#include "platform/services/web.h"
+#include "platform/services/storage/checked_settings.h"
+#include "platform/services/web/web.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/play/names.h"
 #include "platform/machines/variables.h"
 #include "platform/math/format.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 
 using menu::kLoadoutSlots;
 using platform::CheckedStore;

@@ -10,7 +10,7 @@
 #include "platform/math/date_time.h"
 #include "platform/math/format.h"
 #include "platform/services/analytics.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 
 using platform::CheckedStore;
 using platform::DateTime;

@@ -7,7 +7,7 @@
 #include "game/meta/menu/menu_object.h"
 #include "game/meta/menu/progress.h"
 #include "game/play/weapon_stats.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 
 using platform::CheckedStore;
 

@@ -8,7 +8,7 @@
 #include "game/meta/menu/shop.h"
 #include "game/play/names.h"
 #include "platform/machines/state_machine.h"
-#include "platform/services/checked_settings.h"
+#include "platform/services/storage/checked_settings.h"
 
 using platform::CheckedStore;
 using platform::Rng;

@@ -2,8 +2,8 @@
 #include "game/meta/menu/menu_object.h"
 #include "game/meta/profile.h"
 #include "platform/math/format.h"
-#include "platform/services/checked_settings.h"
-#include "platform/ui/label.h"
+#include "platform/services/storage/checked_settings.h"
+#include "platform/ui/elements/label.h"
 #include "platform/ui/widgets/input_field.h"
 #include "platform/ui/widgets/slider.h"
 

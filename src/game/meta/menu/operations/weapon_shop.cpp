@@ -6,8 +6,8 @@
 #include "game/meta/profile.h"
 #include "game/play/weapon_stats.h"
 #include "platform/services/analytics.h"
-#include "platform/services/checked_settings.h"
-#include "platform/ui/label.h"
+#include "platform/services/storage/checked_settings.h"
+#include "platform/ui/elements/label.h"
 
 using platform::CheckedStore;
 

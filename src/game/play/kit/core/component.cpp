@@ -6,7 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
-#include "platform/render/renderer.h"
+#include "platform/render/renderers/renderer.h"
 #include "platform/scene/describe.h"
 
 using platform::Inactive;

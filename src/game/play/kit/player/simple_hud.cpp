@@ -7,7 +7,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/scene/describe.h"
-#include "platform/ui/label.h"
+#include "platform/ui/elements/label.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ void rk_SimpleHUD::DrawThrownAmmo(int count) {
     overlay.DrawTexture({right - 150, top, 200, 60}, Background);
     overlay.DrawTexture({right - 83, top + 14, 32, 32}, Player()->CurrentAmmoIcon.Get());
     overlay.DrawLabel({right - 145, top, 110, 60}, std::to_string(count),
-                      {.FontSize = BigFont, .Anchor = platform::TextAnchor::MiddleLeft, .Tint = AmmoColor});
+                      {.FontSize = BigFont, .Anchor = platform::TextPlace::Left, .Tint = AmmoColor});
 }
 
 void rk_SimpleHUD::DrawMessage() {
@@ -101,7 +101,7 @@ void rk_SimpleHUD::DrawMessage() {
     const auto [width, height] = platform::ScreenSize();
     platform::Engine::State<platform::Overlay>().DrawLabel(
         {200, 150, width - 400, height - 400}, m_PickupMessage,
-        {.FontSize = MessageFont, .Anchor = platform::TextAnchor::MiddleCenter, .Tint = m_MessageColor});
+        {.FontSize = MessageFont, .Anchor = platform::TextPlace::Center, .Tint = m_MessageColor});
 }
 
 void rk_SimpleHUD::OnMessage_HUDText(const std::string& text) {

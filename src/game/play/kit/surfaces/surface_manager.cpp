@@ -4,7 +4,7 @@
 
 #include "game/play/kit/core/layer.h"
 #include "game/play/kit/core/utility.h"
-#include "platform/render/renderer.h"
+#include "platform/render/renderers/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/describe.h"
 #include "platform/terrain/terrain.h"

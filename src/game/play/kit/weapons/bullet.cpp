@@ -5,7 +5,7 @@
 #include "game/play/kit/damage/damage_handler.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/renderer.h"
+#include "platform/render/renderers/renderer.h"
 #include "platform/scene/describe.h"
 
 void rk_Bullet::Describe(platform::Type<rk_Bullet>& type) {

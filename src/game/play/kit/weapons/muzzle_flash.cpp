@@ -1,7 +1,7 @@
 #include "game/play/kit/weapons/muzzle_flash.h"
 
 #include "game/play/kit/core/time_utility.h"
-#include "platform/render/renderer.h"
+#include "platform/render/renderers/renderer.h"
 
 void rk_MuzzleFlash::Shoot(float fade_speed) {
     constexpr float kTurnPerShot = 137.5f;  // The golden angle: no two flashes in a row look alike.

@@ -1,0 +1,119 @@
+#include "platform/services/storage/database.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/scene/log.h"
+
+namespace platform {
+namespace {
+
+int BindCell(sqlite3_stmt* statement, int index, const Database::Cell& cell) {
+    if (const auto* number = std::get_if<int64_t>(&cell)) return sqlite3_bind_int64(statement, index, *number);
+    if (const auto* real = std::get_if<double>(&cell)) return sqlite3_bind_double(statement, index, *real);
+    if (const auto* text = std::get_if<std::string>(&cell))
+        return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    return sqlite3_bind_null(statement, index);
+}
+
+Database::Cell ReadCell(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL: return {};
+        case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    }
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return std::string(bytes, bytes + sqlite3_column_bytes(statement, column));
+}
+
+Database::Row ReadRow(sqlite3_stmt* statement) {
+    Database::Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) row.push_back(ReadCell(statement, column));
+    return row;
+}
+
+std::string UnusedPath(const std::string& stem) {
+    std::error_code ignored;
+    for (int number = 1;; ++number) {
+        std::string path = stem + std::to_string(number);
+        if (!std::filesystem::exists(path, ignored)) return path;
+    }
+}
+
+}  // namespace
+
+bool Database::Open(const std::string& path) {
+    Close();
+    m_Path = path;
+    if (const int code = sqlite3_open(path.c_str(), &m_Connection); code != SQLITE_OK) {
+        NoteFailure(code);
+        return false;
+    }
+    // A commit then survives the death of the process without waiting for the disk.
+    return Run("PRAGMA journal_mode = WAL") && Run("PRAGMA synchronous = NORMAL");
+}
+
+void Database::Close() {
+    sqlite3_close(m_Connection);
+    m_Connection = nullptr;
+}
+
+std::optional<std::vector<Database::Row>> Database::Run(const char* sql, std::initializer_list<Cell> arguments) {
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(m_Connection, sql, -1, &statement, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const Cell& argument : arguments) {
+        if (code == SQLITE_OK) code = BindCell(statement, ++index, argument);
+    }
+
+    std::vector<Row> rows;
+    if (code == SQLITE_OK) {
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(ReadRow(statement));
+    }
+    if (code == SQLITE_DONE) return rows;
+    NoteFailure(code);
+    return std::nullopt;
+}
+
+void Database::RollBack() {
+    if (!sqlite3_get_autocommit(m_Connection)) sqlite3_exec(m_Connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool Database::CheckIntegrity() {
+    const auto findings = Run("PRAGMA integrity_check(1)");
+    if (!findings) return false;
+    if (*findings == std::vector<Row>{Row{"ok"}}) return true;
+    m_Error = sqlite3_errstr(SQLITE_CORRUPT);
+    m_IsDamaged = true;
+    return false;
+}
+
+bool Database::MoveAsideIfDamaged() {
+    if (!m_IsDamaged) return false;
+
+    // The files move before the connection closes, which would fold the write-ahead log into the damaged file.
+    const std::string aside = UnusedPath(m_Path + ".damaged-");
+    std::error_code error;
+    std::filesystem::rename(m_Path, aside, error);
+    if (error) {
+        m_Error = "it is damaged and cannot be moved aside: " + error.message();
+        return false;
+    }
+    for (const char* companion : {"-wal", "-shm"})
+        std::filesystem::rename(m_Path + companion, aside + companion, error);
+    Close();
+    LogWarning(m_Path + " is damaged (" + m_Error + "). It was moved to " + aside + " and a new one is begun.");
+    return true;
+}
+
+void Database::NoteFailure(int code) {
+    m_Error = sqlite3_errmsg(m_Connection);
+    // The plain error code means here that the tables are not the ones that the statement expects.
+    m_IsDamaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+}  // namespace platform
