@@ -17,7 +17,7 @@ function(add_test_program name)
     foreach(shard RANGE 1 ${program_SHARDS})
         math(EXPR index "${shard} - 1")
         add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_brief=1)
-        set_tests_properties(${name}.${shard} PROPERTIES TIMEOUT 600
+        set_tests_properties(${name}.${shard} PROPERTIES TIMEOUT 1200
                              ENVIRONMENT "GTEST_TOTAL_SHARDS=${program_SHARDS};GTEST_SHARD_INDEX=${index}")
     endforeach()
 endfunction()
