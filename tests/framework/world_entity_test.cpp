@@ -4,6 +4,7 @@
 
 #include "framework/components/world_entity_debug.h"
 #include "framework/damage_converter.h"
+#include "framework/debug.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/gizmos.h"
 #include "platform/scene/describe.h"
@@ -79,6 +80,24 @@ TEST_F(WorldEntityTest, ErrorsArePrintedOnlyWithDebugLogs) {
     component.PrintError("stuck");
     const std::string id = std::to_string(component.Object().InstanceId());
     EXPECT_THAT(TakeErrors(), ElementsAre("<color=red>Error: Door (" + id + ") - stuck</color>"));
+}
+
+TEST_F(WorldEntityTest, EachLogLineIsTaggedWithTheColourOfItsKind) {
+    VornDebug::Log("a");
+    VornDebug::LogInfo("b");
+    VornDebug::LogInfo("hidden", false);
+    VornDebug::LogAction("c");
+    VornDebug::LogAction("hidden", false);
+    VornDebug::LogStatus("d");
+    VornDebug::LogStatus("hidden", false);
+    VornDebug::LogTip("e");
+    VornDebug::LogWarning("f");
+    VornDebug::LogError("g");
+    EXPECT_THAT(LogLines(), ElementsAre("<color=gray>Info: a</color>", "<color=cyan>Info: b</color>",
+                                        "<color=white>Info: c</color>", "<color=magenta>Info: d</color>",
+                                        "<color=green>Tip: e</color>", "<color=yellow>Warning: f</color>",
+                                        "<color=red>Error: g</color>"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("<color=red>Error: g</color>"));
 }
 
 TEST_F(WorldEntityTest, TheDebugSphereCanWaitForSelection) {
@@ -192,6 +211,21 @@ TEST_F(WorldEntityTest, AnExplosionFallsOffAndSparesItsSender) {
 
     Step(2, 0.1f);
     EXPECT_TRUE(IsNear(Find("Near").GetTransform().Position(), {12.8f, 0, 0}));
+}
+
+TEST_F(WorldEntityTest, AnExplosionPushesAFreeBodyAndTheEntityOfAHeldOne) {
+    Load(R"([{"name": "Sender"},
+             {"template": "solid", "name": "Free", "position": [12.5, 0, 0], "components": {"RigidBody": {}}},
+             {"template": "solid", "name": "Held", "position": [7.5, 0, 0],
+              "components": {"RigidBody": {"IsKinematic": true}}}])");
+    Explode(nullptr, {10, 0, 0}, 5);
+    // Half the force reaches 2.5 units out, and the body's own falloff halves it again.
+    EXPECT_TRUE(IsNear(Get<platform::RigidBody>("Free").PendingForce(), {1, 0, 0}));
+    EXPECT_FALSE(Entity("Free").HasImpact());
+    EXPECT_EQ(Get<platform::RigidBody>("Held").PendingForce(), Vec3::Zero());
+    EXPECT_EQ(Entity("Held").ImpactForce(), Vec3(-2, 0, 0));
+    EXPECT_EQ(Entity("Free").Durability(), 95);
+    EXPECT_EQ(Entity("Held").Durability(), 95);
 }
 
 TEST_F(WorldEntityTest, AnExplosionHitsItsTargetOnceInFullAndOthersOnceForEachCollider) {
