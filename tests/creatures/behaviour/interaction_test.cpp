@@ -1,5 +1,6 @@
 #include "creatures/behaviour/interaction/interaction.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,15 @@ TEST_F(InteractionTest, AutomaticInteractorsDependOnWhoEatsMeat) {
     EXPECT_EQ(add("Player"), player);
     EXPECT_EQ(interaction.GetInteractor(&platform::CreateObject("Player")), player);
     EXPECT_EQ(interaction.Interactors().size(), 2u);
+
+    InteractorObject configured;
+    configured.AccessType = TargetAccessType::TAG;
+    configured.Rules().push_back(std::make_shared<InteractorRuleObject>());
+    EXPECT_FALSE(configured.AutoCreate(&Find("Wolf"), &Hub().Status()));
+    EXPECT_TRUE(configured.Enabled);
+    EXPECT_EQ(configured.AccessType, TargetAccessType::NAME);
+    EXPECT_EQ(configured.TargetGameObject(), &Find("Wolf"));
+    EXPECT_EQ(configured.Rules().size(), 1u);
 }
 
 TEST_F(InteractionTest, CommandReachesTheWholeGroupUntilItsSenderLeavesTheTarget) {

@@ -170,7 +170,15 @@ TEST_F(BehaviourModeTest, KeysFollowTheListAndTheFirstOfTwoWins) {
     Step();
     EXPECT_EQ(behaviour.SetDesignatedBehaviourModeByKey("A"), nullptr);
     EXPECT_EQ(behaviour.SetDesignatedBehaviourModeByKey("B"), behaviour.BehaviourModes()[0].get());
-    behaviour.BehaviourModes().clear();
+
+    auto& modes = behaviour.BehaviourModes();
+    modes.insert(modes.begin(), std::make_shared<BehaviourModeObject>("C"));
+    EXPECT_EQ(behaviour.SetDesignatedBehaviourModeByKey("C"), nullptr);
+    behaviour.Init(&Control());
+    EXPECT_EQ(behaviour.SetDesignatedBehaviourModeByKey("B"), modes[1].get());
+    EXPECT_EQ(behaviour.SetDesignatedBehaviourModeByKey("C"), modes[0].get());
+
+    modes.clear();
     EXPECT_FALSE(behaviour.SetBehaviourModeByKey("B"));
 }
 
