@@ -234,7 +234,8 @@ TEST_F(SceneToolsTest, FindsSurfacePointsOfOffsetColliders) {
 
 TEST_F(SceneToolsTest, MeasuresObjectsByRenderersOrElseByTheirJoints) {
     Load(R"([{"name": "Drawn", "components": {"MeshRenderer": {"Size": [1, 2, 1]}},
-              "children": [{"name": "Arm", "components": {"MeshRenderer": {"Size": [2, 1, 1]}}}]},
+              "children": [{"name": "Arm", "components": {"MeshRenderer": {"Size": [2, 1, 1]}}},
+                           {"name": "Spare", "active": false, "components": {"MeshRenderer": {"Size": [9, 9, 9]}}}]},
              {"name": "Rig", "children": [{"name": "a", "position": [1, 1, 0]}, {"name": "b", "position": [2, 4, -1]}]}])");
     EXPECT_TRUE(IsNear(GetObjectSize(&Find("Drawn")), {2, 2, 1}));
     EXPECT_TRUE(IsNear(GetObjectSize(&Find("Rig")), {2, 3, 1}));

@@ -89,9 +89,10 @@ bool IsInLayerMask(std::string_view name, platform::LayerMask mask);
 
 // Sizes and points.
 
-/// For each axis the largest renderer in the hierarchy; without any, `GetObjectSizeByTransforms`.
+/// For each axis the largest renderer of the object and its active descendants; without any,
+/// `GetObjectSizeByTransforms`.
 Vec3 GetObjectSize(const SceneObject* object);
-/// The spans of the descendants' positions along the object's axes. The horizontal ones include its origin.
+/// The spans of the active descendants' positions along the object's axes. The horizontal ones include its origin.
 Vec3 GetObjectSizeByTransforms(const SceneObject* object);
 inline Vec3 GetObjectSizeByTransform(const SceneObject* object) { return GetObjectSizeByTransforms(object); }
 /// For boxes, spheres and upright capsules, from inside too; any other collider gives `position`.

@@ -48,11 +48,13 @@ std::string MeshTextureName(const SceneObject& object) {
     return material && material->MainTexture ? material->MainTexture->Name() : "";
 }
 
-/// The object itself, then its descendants.
+/// The object itself, then its active descendants.
 template <class Visit>
 void ForEachPartOf(const SceneObject& object, const Visit& visit) {
     visit(object);
-    for (const SceneObject* child : object.Children()) ForEachPartOf(*child, visit);
+    for (const SceneObject* child : object.Children()) {
+        if (child->IsActiveSelf()) ForEachPartOf(*child, visit);
+    }
 }
 
 }  // namespace
