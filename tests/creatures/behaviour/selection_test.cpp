@@ -175,6 +175,8 @@ TEST_F(SelectionTest, RanksByRawPriorityThenByDistanceThenByOrder) {
     EXPECT_EQ(selector.SelectBestTarget({&near, nullptr, &urgent, &twin}), &urgent);
     EXPECT_EQ(selector.SelectBestTarget({&far, &near, &twin}), &near);
     EXPECT_EQ(selector.SelectBestTarget({&twin, &near, &far}), &twin);
+    PlacePrey(70);
+    EXPECT_EQ(selector.SelectBestTarget({&far, &near}), &near) << "a candidate's move position is not renewed";
     Find("B").SetActive(false);
     EXPECT_EQ(selector.SelectBestTarget({&urgent, &near}), &near);
 }

@@ -26,9 +26,13 @@ void TargetDataObject::Copy(const TargetDataObject* source) {
     UseChildObjects = source->UseChildObjects;
 
     OverrideTargetGameObject(source->TargetGameObject());
-    SetTargetName(source->TargetName());
-    SetTargetTag(source->TargetTag());
-    SetTargetEntityType(source->TargetEntityType());
+    // Only the source's own kind of text is asked for: each getter may store what it derives.
+    switch (AccessType) {
+        case TargetAccessType::NAME: SetTargetByName(source->TargetName(), nullptr); break;
+        case TargetAccessType::TAG: SetTargetByTag(source->TargetTag(), nullptr); break;
+        case TargetAccessType::TYPE: SetTargetByType(source->TargetEntityType(), nullptr); break;
+        case TargetAccessType::OBJECT: break;
+    }
 
     SetGroupMessage(&source->GroupMessage());
     SetInfluences(&source->Influences());
