@@ -296,8 +296,13 @@ TEST_F(MoveStepTest, EveryDriverMovesAndSurvivesAPauseAndItsTargetsDestruction) 
         Motion().OnCustomMove.Subscribe(Motion(), [&](auto&&...) {
             Body().Translate({0, 0, 2 * platform::FrameTime()});
         });
+        const auto is_sound = [&] {
+            const auto* body = Find("Mover").GetComponent<platform::RigidBody>();
+            return IsFinite(Body().Position()) && IsFinite(Body().Rotation()) && (!body || IsFinite(body->Velocity()));
+        };
         Frames(8);
         Step(1, 0);
+        EXPECT_TRUE(is_sound());
         Frames(8);
         EXPECT_NEAR(Body().Position().z, 4, 0.5f);
 
@@ -305,6 +310,7 @@ TEST_F(MoveStepTest, EveryDriverMovesAndSurvivesAPauseAndItsTargetsDestruction) 
                                                 [](auto&&...) { platform::DestroyNow(platform::FindObject("Goal")); });
         Frames(3);
         EXPECT_EQ(Motion().CurrentTarget(), nullptr);
+        EXPECT_TRUE(is_sound());
         EXPECT_TRUE(IsFinite(Motion().MoveStepPosition()) && IsFinite(Motion().FinalAngularVelocity()));
     }
 }
