@@ -427,5 +427,26 @@ TEST_F(MoveStepTest, ABodyPartTurnsToTheTargetWithinItsLimitsAndRestsWithoutOne)
     EXPECT_TRUE(IsNear(head.Forward(), Vec3::Down(), 1e-3f));
 }
 
+TEST_F(MoveStepTest, ABodyPartOfNoCreatureRestsAsIfItStood) {
+    Load(R"([{"name": "Stray", "rotation": [0, 30, 0],
+               "components": {"VornCreatureBodyPart": {"Motion": {"Enabled": true}}}}])");
+    Frames(60);
+    EXPECT_TRUE(IsNear(Find("Stray").GetTransform().Up(), Quat::Euler(0, 30, 0) * Vec3::Forward(), 1e-3f));
+}
+
+TEST_F(MoveStepTest, ABodyMeasuresOnlyTheSizesItLacks) {
+    Load(
+        R"([{"name": "Frame", "children": [{"position": [0.5, 0, 1.5]}, {"name": "Tip", "position": [-0.5, 2, -1.5]}]}])");
+    BodyDataObject body;
+    body.Width = 0.8f;
+    EXPECT_EQ(body.GetSize(nullptr), Vec3(0.8f, 0, 0));
+    EXPECT_EQ(body.GetDefaultSize(nullptr), Vec3(1, 1, 1));
+
+    EXPECT_EQ(body.GetSize(&Find("Frame")), Vec3(0.8f, 3, 2)) << "width, length, height";
+    EXPECT_EQ(body.GetDefaultSize(&Find("Frame")), Vec3(1, 2, 3)) << "width, height, length";
+    Find("Tip").GetTransform().SetLocalPosition({-5, 5, -5});
+    EXPECT_EQ(body.GetSize(&Find("Frame")), Vec3(0.8f, 3, 2));
+}
+
 }  // namespace
 }  // namespace Vorn::Creatures
