@@ -393,6 +393,7 @@ TEST_F(MoveStepTest, SpeedsFollowInertiaAndTheAutomaticYaw) {
     motion.Velocity = {1, 5, 4};
     motion.UseAdvancedVelocity = true;
     motion.Inertia = 0.5f;
+    motion.UseTargetVelocity = true;  // No creature, so no target and no target speed.
     EXPECT_EQ(move.GetVelocity(nullptr, {0, 0, 2}), Vec3(0, 0, 3));
     EXPECT_EQ(move.GetVelocity(nullptr, {0, 0, 9}), Vec3(0, 0, 4));
 
