@@ -14,15 +14,18 @@
 namespace Vorn::Creatures::inline Objects {
 namespace {
 
+/// Null without an owner, whatever was found on an earlier one.
 template <class T>
 T* CachedOnOwner(Ref<T>& cache, const SceneObject* owner) {
-    if (!cache && owner) cache = owner->GetComponent<T>();
+    if (!owner) return nullptr;
+    if (!cache) cache = owner->GetComponent<T>();
     return cache;
 }
 
 template <class T>
 T* CachedOnOrBelowOwner(Ref<T>& cache, const SceneObject* owner) {
-    if (!cache && owner) cache = owner->GetComponentInChildren<T>();
+    if (!owner) return nullptr;
+    if (!cache) cache = owner->GetComponentInChildren<T>();
     return cache;
 }
 
@@ -35,7 +38,10 @@ void LocomotionInfoObject::Describe(platform::Type<LocomotionInfoObject>& type) 
 
 VornCreatureControl* LocomotionInfoObject::Controller() const { return CachedOnOwner(m_Controller, Owner()); }
 CreatureObject* LocomotionInfoObject::Creature() const { return Controller() ? &Controller()->Creature() : nullptr; }
-VornCreatureEntity* LocomotionInfoObject::EntityComponent() const { return CachedOnOwner(m_Entity, Owner()); }
+VornCreatureEntity* LocomotionInfoObject::EntityComponent() const {
+    if (!m_Entity && Owner()) m_Entity = Owner()->GetComponent<VornCreatureEntity>();
+    return m_Entity;
+}
 platform::Animator* LocomotionInfoObject::AnimatorComponent() const {
     return CachedOnOrBelowOwner(m_Animator, Owner());
 }

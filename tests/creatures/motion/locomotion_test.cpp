@@ -194,6 +194,9 @@ TEST_F(LocomotionTest, ACopyIsPartialAndWithoutAnOwnerAnswersNeutrally) {
     EXPECT_TRUE(copy.IgnoreRootMotion && copy.AllowOutOfArea && copy.GravityInterpolator == 0.5f);
     copy.UseWorldGravity = false;
     EXPECT_EQ(copy.Gravity(), Motion().Gravity()) << "the world's, not 3";
+    ASSERT_NE(copy.Controller(), nullptr);
+    copy.SetOwner(nullptr);
+    EXPECT_EQ(copy.Controller(), nullptr) << "not the one found on the earlier owner";
 
     MoveObject ownerless;
     ownerless.UpdateDesiredStoppingDistance();

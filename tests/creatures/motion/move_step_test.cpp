@@ -296,8 +296,13 @@ TEST_F(MoveStepTest, EveryDriverMovesAndSurvivesAPauseAndItsTargetsDestruction) 
         Motion().OnCustomMove.Subscribe(Motion(), [&](auto&&...) {
             Body().Translate({0, 0, 2 * platform::FrameTime()});
         });
+        const auto is_sound = [&] {
+            const auto* body = Find("Mover").GetComponent<platform::RigidBody>();
+            return IsFinite(Body().Position()) && IsFinite(Body().Rotation()) && (!body || IsFinite(body->Velocity()));
+        };
         Frames(8);
         Step(1, 0);
+        EXPECT_TRUE(is_sound());
         Frames(8);
         EXPECT_NEAR(Body().Position().z, 4, 0.5f);
 
@@ -305,6 +310,7 @@ TEST_F(MoveStepTest, EveryDriverMovesAndSurvivesAPauseAndItsTargetsDestruction) 
                                                 [](auto&&...) { platform::DestroyNow(platform::FindObject("Goal")); });
         Frames(3);
         EXPECT_EQ(Motion().CurrentTarget(), nullptr);
+        EXPECT_TRUE(is_sound());
         EXPECT_TRUE(IsFinite(Motion().MoveStepPosition()) && IsFinite(Motion().FinalAngularVelocity()));
     }
 }
@@ -387,6 +393,7 @@ TEST_F(MoveStepTest, SpeedsFollowInertiaAndTheAutomaticYaw) {
     motion.Velocity = {1, 5, 4};
     motion.UseAdvancedVelocity = true;
     motion.Inertia = 0.5f;
+    motion.UseTargetVelocity = true;  // No creature, so no target and no target speed.
     EXPECT_EQ(move.GetVelocity(nullptr, {0, 0, 2}), Vec3(0, 0, 3));
     EXPECT_EQ(move.GetVelocity(nullptr, {0, 0, 9}), Vec3(0, 0, 4));
 
@@ -419,6 +426,27 @@ TEST_F(MoveStepTest, ABodyPartTurnsToTheTargetWithinItsLimitsAndRestsWithoutOne)
     platform::Destroy(&Find("Goal"));
     Frames(60);
     EXPECT_TRUE(IsNear(head.Forward(), Vec3::Down(), 1e-3f));
+}
+
+TEST_F(MoveStepTest, ABodyPartOfNoCreatureRestsAsIfItStood) {
+    Load(R"([{"name": "Stray", "rotation": [0, 30, 0],
+               "components": {"VornCreatureBodyPart": {"Motion": {"Enabled": true}}}}])");
+    Frames(60);
+    EXPECT_TRUE(IsNear(Find("Stray").GetTransform().Up(), Quat::Euler(0, 30, 0) * Vec3::Forward(), 1e-3f));
+}
+
+TEST_F(MoveStepTest, ABodyMeasuresOnlyTheSizesItLacks) {
+    Load(
+        R"([{"name": "Frame", "children": [{"position": [0.5, 0, 1.5]}, {"name": "Tip", "position": [-0.5, 2, -1.5]}]}])");
+    BodyDataObject body;
+    body.Width = 0.8f;
+    EXPECT_EQ(body.GetSize(nullptr), Vec3(0.8f, 0, 0));
+    EXPECT_EQ(body.GetDefaultSize(nullptr), Vec3(1, 1, 1));
+
+    EXPECT_EQ(body.GetSize(&Find("Frame")), Vec3(0.8f, 3, 2)) << "width, length, height";
+    EXPECT_EQ(body.GetDefaultSize(&Find("Frame")), Vec3(1, 2, 3)) << "width, height, length";
+    Find("Tip").GetTransform().SetLocalPosition({-5, 5, -5});
+    EXPECT_EQ(body.GetSize(&Find("Frame")), Vec3(0.8f, 3, 2));
 }
 
 }  // namespace
