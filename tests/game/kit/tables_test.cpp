@@ -52,6 +52,20 @@ TEST_F(WeaponTablesTest, AProfileThatCannotBeUsedGivesTheFallbacks) {
     EXPECT_EQ(Stats().GetWeaponFireRate("1Pistol"), 10);
 }
 
+TEST_F(WeaponTablesTest, AHitWithAGunThatHasNoLevelsDoesOneWhateverTheBullets) {
+    Stats().is_epic_enabled = true;
+    EXPECT_EQ(Stats().GetWeaponDamage(), 3);
+    for (const std::string id : {"8Ak47", "i_grenade"}) {
+        Wield(id);
+        EXPECT_EQ(Stats().GetWeaponDamage(), 1) << id;
+    }
+    Player().Unwield.Send();
+    RunFor(1);
+    EXPECT_EQ(Stats().GetWeaponDamage(), 1);
+    platform::DestroyNow(&Find("AdvancedPlayer"));
+    EXPECT_EQ(Stats().GetWeaponDamage(), 1);
+}
+
 TEST_F(WeaponTablesTest, AnUpgradeCostsWhatTheNextLevelDoes) {
     Buy("16M87t", 6);
     Buy("12Scar", 8);

@@ -17,11 +17,19 @@
 #include "platform/input/touch_layout.h"
 #include "platform/machines/state_machine.h"
 #include "platform/render/camera.h"
+#include "platform/scene/describe.h"
 #include "platform/ui/elements/label.h"
 
 namespace {
 
 using platform::GameTime;
+
+/// Hears every "Die" that its object is sent.
+struct CountsDeaths : platform::Component {
+    static void Describe(platform::Type<CountsDeaths>& type) { type.Methods(METHOD(Die)); }
+    void Die() { ++Deaths; }
+    static inline int Deaths = 0;
+};
 
 class KitWeaponsTest : public RangeTest {
 protected:
@@ -134,6 +142,23 @@ TEST_F(KitWeaponsTest, BulletsDoTheTablesDamageDoubledOnTheHeadAndTripledWhenEpi
 
     RunFor(2);
     EXPECT_EQ(platform::FindComponent<rk_Bullet>(), nullptr);
+}
+
+TEST_F(KitWeaponsTest, ATargetShotDeadDiesOnceThoughItIsHitAgainBeforeItFalls) {
+    Register<CountsDeaths>();
+    Enter();
+    CountsDeaths::Deaths = 0;
+    Find("Dummy").AddComponent<CountsDeaths>();
+    rk_DamageHandler& dummy = Get<rk_DamageHandler>("Dummy");
+    dummy.CurrentHealth = 3;
+    dummy.MinDeathDelay = dummy.MaxDeathDelay = 3;
+    EXPECT_EQ(DamageOfShotAt(kDummyChest), 1);
+    EXPECT_EQ(DamageOfShotAt(kDummyHead), 2);
+    EXPECT_EQ(DamageOfShotAt(kDummyHead), 0);
+    EXPECT_EQ(CountsDeaths::Deaths, 0);
+    RunFor(2);
+    EXPECT_EQ(CountsDeaths::Deaths, 1);
+    EXPECT_EQ(platform::FindObject("Dummy"), nullptr);
 }
 
 TEST_F(KitWeaponsTest, ModeBothAddsTheBulletsOwnDamageWhichAlsoStandsInForMissingTables) {
