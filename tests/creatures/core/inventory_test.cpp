@@ -143,6 +143,24 @@ TEST_F(CreatureInventoryTest, CollectingACarriedItemTakesItOutOfItsHoldersSlot) 
     EXPECT_TRUE(Find("Hand").Children().empty());
 }
 
+TEST_F(CreatureInventoryTest, ACarriedEntityOfAnyKindLeavesItsHoldersSlot) {
+    const std::string thief = Walker(R"("Interaction": {"Interactors": [{"Enabled": true, "AccessType": "OBJECT",
+            "EntityGameObject": "/Holder/Hand/Axe", "Selectors": {"Priority": 50}, "Behaviour": {"BehaviourModeKey": "HUNT"}}]},
+        "Behaviour": {"BehaviourModes": {"1": {"Rules": [{"Inventory": {"Enabled": true, "ActionList": [{"Enabled": true}]}}]}}})");
+    const std::string holder =
+        Walker(R"("Status": {"Inventory": {"Slots": [{"SlotName": "Hand", "ItemName": "Axe"}]}})",
+               R"(, "name": "Holder", "position": [9, 0, 0], "children": [{"name": "Hand",
+            "children": [{"name": "Axe", "components": {"VornWorldEntity": {}}}]}])");
+    LoadWorld(thief + "," + holder, kAxeGroup);
+    InventorySlotObject& held = *InventoryObject::GetInventorySlot(&Find("Holder"), "Axe");
+    held.SetAmount(1);
+    ASSERT_EQ(held.ItemObject(), &Find("Axe"));
+
+    ASSERT_TRUE(RunUntil([&] { return Zombie().Status().Inventory().SlotItemAmount("Axe") == 1; }, 2));
+    EXPECT_TRUE(held.IsEmpty()) << "the holder keeps no copy of what was taken";
+    EXPECT_TRUE(Find("Hand").Children().empty());
+}
+
 TEST_F(CreatureInventoryTest, ADisabledActionListStillActsAtItsEnd) {
     InventoryObject& inventory = LoadInventory(R"("Slots": [{"ItemName": "Axe", "Amount": 2, "MaxAmount": 2}])");
     InventoryActionObject actions;

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "creatures/behaviour/group_messages.h"
 #include "creatures/core/components/locations.h"
 #include "creatures/core/core_fixture.h"
@@ -141,6 +143,22 @@ TEST_F(CreatureRegisterTest, SpawnPointsStandOnTheGround) {
     const SpawnPointObject ring(&Find("Gate"), 8, 6);
     EXPECT_NEAR(Distance(ring.GetSpawnPosition(0), {3, 10, 0}), 7, 1.001f);
     EXPECT_EQ(SpawnPointObject(&box).RandomRect, Vec3::One());
+}
+
+TEST_F(CreatureRegisterTest, ASpawnPointByTagTakesAnyObjectWithTheTagEachTime) {
+    LoadWorld(
+        R"({"name": "East", "tag": "Gate", "position": [10, 2, 0]}, {"name": "West", "tag": "Gate", "position": [-10, 2, 0]})");
+    SpawnPointObject point(&Find("East"), 0, 0);
+    point.AccessType = TargetAccessType::TAG;
+    std::map<float, int> draws;
+    for (int i = 0; i < 40; ++i) {
+        const Vec3 position = point.GetSpawnPosition(0.5f);
+        EXPECT_EQ(position, Vec3(position.x, 2.5f, 0));
+        ++draws[position.x];
+    }
+    EXPECT_EQ(draws[10] + draws[-10], 40);
+    EXPECT_GT(draws[10], 0);
+    EXPECT_GT(draws[-10], 0);
 }
 
 TEST_F(CreatureRegisterTest, MembersAreFiledInTheHierarchyAndSurviveItsRemoval) {

@@ -12,7 +12,7 @@ namespace {
 
 /// The target's object, taken out of the inventory of whoever carries it.
 SceneObject* TakeTargetItem(TargetObject& target) {
-    const VornCreatureEntity* entity = target.CreatureEntity();
+    const VornWorldEntity* entity = target.EntityComponent();
     if (entity && entity->IsChildEntity()) {
         InventorySlotObject* slot =
             InventoryObject::GetInventorySlot(&entity->RootEntity().Object(), target.TargetName());
