@@ -42,9 +42,11 @@ protected:
 
 TEST_F(CreatureHubTest, GoesHomeUntilThePlayerComesInRange) {
     LoadWorld(Walker(Hunting()) + kPlayer);
-    EXPECT_EQ(Zombie().Creature().ActiveTarget(), nullptr);
-    RunFor(1);
+    EXPECT_EQ(Zombie().Creature().ActiveTarget(), nullptr) << "it reacted at its enable, while spawning";
+    Step();
+    ASSERT_NE(Zombie().Creature().ActiveTarget(), nullptr);
     EXPECT_EQ(Zombie().Creature().ActiveTarget()->Type(), TargetType::HOME);
+    RunFor(1);
     EXPECT_EQ(Zombie().BehaviourModeKey(), "WALK");
     EXPECT_NEAR(Zombie().Velocity().z, 1, 0.05f);
     EXPECT_TRUE(IsPursued("Home"));
