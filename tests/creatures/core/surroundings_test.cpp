@@ -69,6 +69,10 @@ TEST_F(CreatureSurroundingsTest, ABreadcrumbHidesFromCreaturesOnly) {
     link.SetEntityGameObject(&Find("Crumb"));
     EXPECT_TRUE(link.EntityMarker() && link.EntityLocation() && link.CreatureEntity());
     EXPECT_FALSE(link.EntityWaypoint() || link.EntityCreature() || link.EntityItem());
+    link.InfoText = "crumb";
+    const EntityDataObject copy(&link);
+    EXPECT_EQ(copy.InfoText, "crumb");
+    EXPECT_EQ(copy.EntityGameObject(), nullptr) << "only the info fields travel";
 }
 
 TEST_F(CreatureSurroundingsTest, CollisionRulesMatchByTagLayerAndBodyPart) {
