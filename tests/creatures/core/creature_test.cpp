@@ -185,6 +185,12 @@ TEST_F(CreatureHubTest, StandardModesAreForcedOnlyWhenEnabled) {
     Zombie().ApplyDamage(60);
     Step();
     EXPECT_EQ(Zombie().BehaviourModeKey(), "WALK");
+    essentials.BehaviourModeImpact = "HUNT";
+    Zombie().ApplyImpact(Vec3::Forward(), 1);
+    EXPECT_EQ(Zombie().BehaviourModeKey(), "WALK");
+    essentials.BehaviourModeImpactEnabled = true;
+    Zombie().ApplyImpact(Vec3::Forward(), 1);
+    EXPECT_EQ(Zombie().BehaviourModeKey(), "HUNT");
 
     essentials.BehaviourModeWoundedEnabled = essentials.BehaviourModeReposeEnabled = true;
     Zombie().ApplyDamage(1);
