@@ -100,6 +100,10 @@ TEST_F(CreatureSurroundingsTest, CollisionRulesMatchByTagLayerAndBodyPart) {
     EXPECT_EQ(Zombie().StatusThirstInPercent(), 0) << "its own collider";
     hub.HandleEnvironmentCollider(&Get<platform::Collider>("Flames"), ColliderEventType::HIT, "Foot");
     EXPECT_EQ(Zombie().StatusThirstInPercent(), 1);
+    hub.Environment().CollisionHandler().Collisions[3]->BehaviourModeKey = "HUNT";
+    Zombie().Status().Kill();
+    hub.HandleEnvironmentCollider(&Get<platform::Collider>("Flames"), ColliderEventType::HIT, "Foot");
+    EXPECT_NE(Zombie().BehaviourModeKey(), "HUNT") << "the dead feel nothing";
 }
 
 TEST_F(CreatureSurroundingsTest, SolidContactsNameTheLimbAndControllerHitsNeedTheirSwitch) {
