@@ -232,6 +232,13 @@ TEST_F(CreatureHubTest, AWornOutCreatureGoesHomeUntilItHasRecovered) {
     EXPECT_TRUE(RunUntilTargetIs("Player"));
 }
 
+TEST_F(CreatureHubTest, TheActiveTargetActsOnItsPursuerAfterEveryFrame) {
+    LoadWorld(
+        Walker(R"("Essentials": {"Target": {"Influences": {"Enabled": true, "UseInterval": true, "Stress": 1}}})"));
+    Step(10);
+    EXPECT_EQ(Zombie().StatusStressInPercent(), 10);
+}
+
 TEST_F(CreatureHubTest, TriggeredEventsGoToItselfForARuleAndToTheTargetForATarget) {
     const auto hurt = [](const std::string& amount) {
         return R"("Events": {"Enabled": true, "Events": [{"Enabled": true, "UseTrigger": true,
