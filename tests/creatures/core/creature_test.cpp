@@ -35,7 +35,7 @@ protected:
                selectors + "}" + interactor + "}]}";
     }
     bool RunUntilTargetIs(std::string_view name) {
-        return RunUntil([&] { return Zombie().ActiveTargetGameObject() == &Find(name); }, 0.625f + 2 * kFrame);
+        return RunUntil([&] { return Zombie().ActiveTargetGameObject() == &Find(name); }, 0.625f + kFrame);
     }
     bool IsPursued(std::string_view name) { return Get<VornCreatureEntity>(name).TargetExists(&Zombie()); }
 };
