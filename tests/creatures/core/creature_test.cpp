@@ -35,16 +35,18 @@ protected:
                selectors + "}" + interactor + "}]}";
     }
     bool RunUntilTargetIs(std::string_view name) {
-        return RunUntil([&] { return Zombie().ActiveTargetGameObject() == &Find(name); }, 0.625f + 2 * kFrame);
+        return RunUntil([&] { return Zombie().ActiveTargetGameObject() == &Find(name); }, 0.625f + kFrame);
     }
     bool IsPursued(std::string_view name) { return Get<VornCreatureEntity>(name).TargetExists(&Zombie()); }
 };
 
 TEST_F(CreatureHubTest, GoesHomeUntilThePlayerComesInRange) {
     LoadWorld(Walker(Hunting()) + kPlayer);
-    EXPECT_EQ(Zombie().Creature().ActiveTarget(), nullptr);
-    RunFor(1);
+    EXPECT_EQ(Zombie().Creature().ActiveTarget(), nullptr) << "it reacted at its enable, while spawning";
+    Step();
+    ASSERT_NE(Zombie().Creature().ActiveTarget(), nullptr);
     EXPECT_EQ(Zombie().Creature().ActiveTarget()->Type(), TargetType::HOME);
+    RunFor(1);
     EXPECT_EQ(Zombie().BehaviourModeKey(), "WALK");
     EXPECT_NEAR(Zombie().Velocity().z, 1, 0.05f);
     EXPECT_TRUE(IsPursued("Home"));
@@ -183,6 +185,12 @@ TEST_F(CreatureHubTest, StandardModesAreForcedOnlyWhenEnabled) {
     Zombie().ApplyDamage(60);
     Step();
     EXPECT_EQ(Zombie().BehaviourModeKey(), "WALK");
+    essentials.BehaviourModeImpact = "HUNT";
+    Zombie().ApplyImpact(Vec3::Forward(), 1);
+    EXPECT_EQ(Zombie().BehaviourModeKey(), "WALK");
+    essentials.BehaviourModeImpactEnabled = true;
+    Zombie().ApplyImpact(Vec3::Forward(), 1);
+    EXPECT_EQ(Zombie().BehaviourModeKey(), "HUNT");
 
     essentials.BehaviourModeWoundedEnabled = essentials.BehaviourModeReposeEnabled = true;
     Zombie().ApplyDamage(1);
@@ -222,6 +230,13 @@ TEST_F(CreatureHubTest, AWornOutCreatureGoesHomeUntilItHasRecovered) {
     ASSERT_TRUE(RunUntilTargetIs("Home"));
     Zombie().ApplyDamage(-1);
     EXPECT_TRUE(RunUntilTargetIs("Player"));
+}
+
+TEST_F(CreatureHubTest, TheActiveTargetActsOnItsPursuerAfterEveryFrame) {
+    LoadWorld(
+        Walker(R"("Essentials": {"Target": {"Influences": {"Enabled": true, "UseInterval": true, "Stress": 1}}})"));
+    Step(10);
+    EXPECT_EQ(Zombie().StatusStressInPercent(), 10);
 }
 
 TEST_F(CreatureHubTest, TriggeredEventsGoToItselfForARuleAndToTheTargetForATarget) {

@@ -69,6 +69,10 @@ TEST_F(CreatureSurroundingsTest, ABreadcrumbHidesFromCreaturesOnly) {
     link.SetEntityGameObject(&Find("Crumb"));
     EXPECT_TRUE(link.EntityMarker() && link.EntityLocation() && link.CreatureEntity());
     EXPECT_FALSE(link.EntityWaypoint() || link.EntityCreature() || link.EntityItem());
+    link.InfoText = "crumb";
+    const EntityDataObject copy(&link);
+    EXPECT_EQ(copy.InfoText, "crumb");
+    EXPECT_EQ(copy.EntityGameObject(), nullptr) << "only the info fields travel";
 }
 
 TEST_F(CreatureSurroundingsTest, CollisionRulesMatchByTagLayerAndBodyPart) {
@@ -96,6 +100,10 @@ TEST_F(CreatureSurroundingsTest, CollisionRulesMatchByTagLayerAndBodyPart) {
     EXPECT_EQ(Zombie().StatusThirstInPercent(), 0) << "its own collider";
     hub.HandleEnvironmentCollider(&Get<platform::Collider>("Flames"), ColliderEventType::HIT, "Foot");
     EXPECT_EQ(Zombie().StatusThirstInPercent(), 1);
+    hub.Environment().CollisionHandler().Collisions[3]->BehaviourModeKey = "HUNT";
+    Zombie().Status().Kill();
+    hub.HandleEnvironmentCollider(&Get<platform::Collider>("Flames"), ColliderEventType::HIT, "Foot");
+    EXPECT_NE(Zombie().BehaviourModeKey(), "HUNT") << "the dead feel nothing";
 }
 
 TEST_F(CreatureSurroundingsTest, SolidContactsNameTheLimbAndControllerHitsNeedTheirSwitch) {
