@@ -122,11 +122,17 @@ TEST_F(AvoidanceTest, ALedgeTooHighToClimbIsPassedOnADrawnSide) {
     m_Ground.MaxPathSlopeAngle = 40;
     EXPECT_EQ(ScanGround(), kGoal);
 
+    // Either switch turns on the whole scan, the slope tests with it.
     m_Ground.MaxPathSlopeAngle = 35;
-    for (const float draw : {0, 1}) {
-        GroundAvoidanceObject fresh(&m_Ground);
-        ScriptDraws({draw});
-        EXPECT_TRUE(IsNear(fresh.Scan(&m_Body, kGoal, kGround, kWater, 0), PointAt(draw == 1 ? -10 : 10, 5)));
+    for (const bool avoids_water : {false, true}) {
+        for (const float draw : {0, 1}) {
+            GroundAvoidanceObject fresh(&m_Ground);
+            fresh.UseSlopeLimits = !avoids_water;
+            fresh.AvoidWater = avoids_water;
+            ScriptDraws({draw});
+            EXPECT_TRUE(IsNear(fresh.Scan(&m_Body, kGoal, kGround, kWater, 0), PointAt(draw == 1 ? -10 : 10, 5)))
+                << avoids_water;
+        }
     }
 }
 

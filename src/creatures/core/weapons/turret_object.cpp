@@ -169,7 +169,7 @@ void TurretObject::AimYaw(const Vec3& point) {
 void TurretObject::AimPitch(const Vec3& point) {
     const Vec3 from_point = PivotPitchAxis->Position() - point;
     const float pitch =
-        MathTools::NormalizeAngle(Angle(from_point, from_point.WithY(0)) * platform::Sign(from_point.y));
+        MathTools::NormalizeAngle(Angle(from_point, from_point.WithY(0)) * platform::Sign(from_point.y) + 360);
     TurnAxis(*PivotPitchAxis, kPitchComponent, pitch, TurnShare());
     m_IsFocused = m_IsFocused && AxisDeviation(*PivotPitchAxis, {pitch, 0, 0}) <= MaxAngularDeviation;
     m_IsMoving = !m_IsFocused;
