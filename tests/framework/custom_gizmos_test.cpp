@@ -54,6 +54,7 @@ TEST_F(CustomGizmosTest, StepsThatGetNowhereAndMissingTransformsDrawNothing) {
         Arc(m_Facing, 2, step, -45, 45, 0, false);
         ArrowArc(m_Facing, 2, step, -45, 45, 0, false);
     }
+    for (const float step : {0.0f, -5.0f}) Orbit({}, kCenter, 1, step, 25, 0, 2.9f, 0);
     Arc(m_Facing, 2, 1, 30, 10, 0, false);
     Box(nullptr, Vec3::One(), {});
     Capsule(nullptr, {}, Vec3::Up(), 1);

@@ -75,6 +75,8 @@ TEST_F(TerrainToolsTest, LandformsFollowTheirProfile) {
     CreateValley(m_Data, kSide, 20, 10, 0.1f, 8);
     EXPECT_FLOAT_EQ(Cell(10, 20), 0.15f);
     EXPECT_EQ(Cell(10, 15), 0);
+    CreateValley(m_Data, kSide, 20, 10, -0.1f, 8);
+    EXPECT_FLOAT_EQ(Cell(10, 20), 0.2f);
 
     CreatePlateau(m_Data, kSide, 8, 24, 0.4f, 8);
     EXPECT_FLOAT_EQ(Cell(24, 6), 0.2f * kHalfwayProfile);
@@ -140,6 +142,22 @@ TEST_F(TerrainToolsTest, FlatGroundIsGrassWithoutTreesAndASlopeIsRockAndCliff) {
     const float sum = 0.5f + 1 + 1 + 0.2f;
     EXPECT_THAT(m_Data->WeightsAt(0, 0),
                 Pointwise(FloatNear(1e-4f), {0.5f / sum, 0.0f, 1 / sum, 1 / sum, 0.2f / sum, 0.0f}));
+}
+
+TEST_F(TerrainToolsTest, TheWeightMapTakesTheSlopeAcrossTheDiagonal) {
+    // 20 degrees: too steep for forest, too gentle for rock, and not facing +z, so meadow alone.
+    m_Data->SetSize({100, 50 * std::tan(20 * platform::kDegToRad), 100});
+    platform::Grid<float> heights(kSide, kSide);
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) heights.At(row, column) = std::max(column - 16, 0) / 16.0f;
+    }
+    m_Data->SetHeights(heights);
+    m_Data->WeightResolution = 32;
+    UpdateSplatmap(m_Data);
+    // Flat ground is one third meadow; the slope rises along x, and is painted where z is high.
+    const float flat_meadow = 1 / 3.0f;
+    EXPECT_NEAR(m_Data->WeightsAt(24 / 32.0f, 4 / 32.0f)[0], flat_meadow, 1e-5f);
+    EXPECT_NEAR(m_Data->WeightsAt(4 / 32.0f, 24 / 32.0f)[0], 1, 1e-5f);
 }
 
 TEST_F(TerrainToolsTest, EachDensityFillsItsOwnFiveLayers) {

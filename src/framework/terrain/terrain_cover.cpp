@@ -47,13 +47,21 @@ constexpr std::array kPlantKinds = {
 using GroundWeights = std::array<float, kGroundKinds.size()>;
 using PlantCounts = std::array<int, kPlantKinds.size()>;
 
+/// How a square grid is laid over the terrain.
+enum class Overlay {
+    Aligned,     ///< Rows run along z and columns along x.
+    Transposed,  ///< Rows run along x and columns along z.
+};
+
 /// Calls `visit(row, column, normal)` for each cell of a square grid that is laid over the terrain.
 template <class Visit>
-void SurveyGround(const TerrainData& data, int side, Visit visit) {
+void SurveyGround(const TerrainData& data, int side, Overlay overlay, Visit visit) {
     const float cells = side;
     for (int row = 0; row < side; ++row) {
         for (int column = 0; column < side; ++column) {
-            visit(row, column, data.InterpolatedNormal(column / cells, row / cells));
+            const Vec2 place =
+                overlay == Overlay::Aligned ? Vec2(column / cells, row / cells) : Vec2(row / cells, column / cells);
+            visit(row, column, data.InterpolatedNormal(place.x, place.y));
         }
     }
 }
@@ -136,7 +144,8 @@ void UpdateSplatmap(TerrainData* data) {
     for (const GroundKind& kind : kGroundKinds) {
         data->Layers.push_back({kind.Texture, Vec2::One() * kind.TileSize, {side, side}});
     }
-    SurveyGround(*data, side, [data](int row, int column, const Vec3& normal) {
+    // A cell of the weight map is painted for the slope at its mirror image across the terrain's diagonal.
+    SurveyGround(*data, side, Overlay::Transposed, [data](int row, int column, const Vec3& normal) {
         const GroundWeights weights = WeighGround(normal, data->HeightResolution());
         for (std::size_t i = 0; i < weights.size(); ++i) data->Layers[i].Weights.At(row, column) = weights[i];
     });
@@ -162,7 +171,7 @@ void UpdateDetailLayer(TerrainData* data) {
     data->Details.clear();
     for (const PlantKind& kind : kPlantKinds) data->Details.push_back(BareLayerOf(kind, side));
 
-    SurveyGround(*data, side, [data](int row, int column, const Vec3& normal) {
+    SurveyGround(*data, side, Overlay::Aligned, [data](int row, int column, const Vec3& normal) {
         const float slope = Angle(normal, Vec3::Up());
         PlantCounts counts{};
         SowGrass(counts, slope);

@@ -79,7 +79,9 @@ void AddLandform(Landform form, TerrainData* data, int res, int x, int y, float 
     ReshapeRadially(data, rows, columns, [&](float distance, float cell) {
         const float nearness = std::max(1 - distance / (radius * form.Spread), 0.0f);
         const float profile = MathTools::BezierCurve(nearness, {0, 0}, {0.52f, 0.06f}, {0.42f, 0.95f}, {1, 1}).y;
-        return cell + form.Direction * std::max(height * profile, 0.0f) / 2;
+        const float change = height * profile;
+        // A rise is never negative; a valley of negative depth rises.
+        return form.Direction > 0 ? cell + std::max(change, 0.0f) / 2 : cell - change / 2;
     });
 }
 

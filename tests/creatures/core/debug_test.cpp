@@ -131,6 +131,7 @@ TEST_F(CreatureGizmosTest, MarkersFollowCompletedMovesUntilTheComponentGoes) {
     const SceneObject& marker = Find("TargetMovePositionPointer");
     EXPECT_EQ(PositionOf(marker), Vec3(0, 1, 3));
     EXPECT_EQ(marker.GetComponent<platform::Renderer>()->SharedMaterial()->Tint, Color(0, 0, 1, 0.2f));
+    EXPECT_TRUE(marker.GetComponent<platform::Renderer>()->SharedMaterial()->Transparent);
     EXPECT_EQ(platform::FindObject("MovePointer"), nullptr);
 
     const MoveObject& move = Zombie().Creature().Move();

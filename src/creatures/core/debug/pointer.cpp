@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/render/material.h"
 #include "platform/render/renderers/mesh_renderer.h"
 #include "platform/scene/describe.h"
 
@@ -29,7 +30,11 @@ SceneObject* PointerObject::Pointer() {
     m_Pointer->SetActive(true);
     m_Pointer->SetName(PointerName.empty() ? kDefaultName : PointerName);
     m_Pointer->GetTransform().SetLocalScale(PointerSize);
-    if (auto* renderer = m_Pointer->GetComponent<platform::Renderer>()) renderer->OwnMaterial().Tint = PointerColor;
+    if (auto* renderer = m_Pointer->GetComponent<platform::Renderer>()) {
+        platform::Material& look = renderer->OwnMaterial();
+        look.Tint = PointerColor;
+        look.Transparent = true;  // Drawn over what lies behind it, whatever its colour.
+    }
     return m_Pointer;
 }
 
