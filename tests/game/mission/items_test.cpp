@@ -260,6 +260,16 @@ TEST_F(ItemsTest, TimeIsBackToExactlyNormalAfterADeathAtAnyFrameRate) {
     }
 }
 
+TEST_F(ItemsTest, TheEndOfAMissionLeavesTheLookAsItIs) {
+    platform::CheckedStore().SetFloat(profile::kLookSensitivity, 4);
+    Begin();
+    Get<rk_FPInput>("AdvancedPlayer").MouseLookSensitivity = {0, 0};  // As during a scripted walk.
+    Items().DisableAdrenalinLevelEnd();
+    RunFor(0.5f);
+    EXPECT_EQ(platform::TimeScale(), 1);
+    EXPECT_EQ(LookSensitivity(), 0);
+}
+
 TEST_F(ItemsTest, AnItemUsedTheMomentItIsReadyIsNotCutShortByTheEndOfTheLast) {
     Equip({"1Pistol", "0", "i_ammobox", "i_epicbullet"});
     Begin();
