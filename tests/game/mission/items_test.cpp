@@ -1,4 +1,5 @@
 #include "game/play/grenades/explosion.h"
+#include "game/play/kit/events/target_event.h"
 #include "game/play/kit/player/fp_input.h"
 #include "game/play/kit/weapons/reloader.h"
 #include "game/play/kit/weapons/shooter.h"
@@ -260,6 +261,16 @@ TEST_F(ItemsTest, TimeIsBackToExactlyNormalAfterADeathAtAnyFrameRate) {
     }
 }
 
+TEST_F(ItemsTest, TheEndOfAMissionLeavesTheLookAsItIs) {
+    platform::CheckedStore().SetFloat(profile::kLookSensitivity, 4);
+    Begin();
+    Get<rk_FPInput>("AdvancedPlayer").MouseLookSensitivity = {0, 0};  // As during a scripted walk.
+    Items().DisableAdrenalinLevelEnd();
+    RunFor(0.5f);
+    EXPECT_EQ(platform::TimeScale(), 1);
+    EXPECT_EQ(LookSensitivity(), 0);
+}
+
 TEST_F(ItemsTest, AnItemUsedTheMomentItIsReadyIsNotCutShortByTheEndOfTheLast) {
     Equip({"1Pistol", "0", "i_ammobox", "i_epicbullet"});
     Begin();
@@ -317,13 +328,18 @@ TEST_F(BlastTest, CoverReachAndSeveralCollidersDecideTheDamage) {
           "components": { "BoxCollider": {}, "SphereCollider": {}, "rk_DamageHandler": { "MaxHealth": 20 } } },
         { "name": "long", "position": [0, 0, 30],
           "components": { "BoxCollider": { "Size": [1, 1, 40] }, "rk_DamageHandler": { "MaxHealth": 20 } } },
-        { "name": "crate", "position": [0, 0, -5], "components": { "BoxCollider": {}, "RigidBody": { "UseGravity": false } } })";
+        { "name": "crate", "position": [0, 0, -5], "components": { "BoxCollider": {}, "RigidBody": { "UseGravity": false } } },
+        { "name": "held", "position": [0, 0, 5], "components": { "BoxCollider": {}, "RigidBody": { "IsKinematic": true } } })";
     for (const auto& [allowed, covered, twofold] : {std::tuple(false, 15, 15), {true, 20, 10}}) {
         Load("[" + targets + "]");
         Get<rk_DamageHandler>("long").CurrentHealth = 5;
+        Vec3 impact;
+        target_events::kForceImpact.Register(Find("held"), Get<platform::RigidBody>("held"),
+                                             [&impact](Vec3 force) { impact = force; });
         auto& blast = Make<rk_Explosion>();
         blast.AllowCover = blast.AllowMultiDamage = allowed;
         Step(4);
+        EXPECT_TRUE(IsNear(impact, {0, 0, 1000 * 0.001f * (1 - 5 / 15.0f)}, 0.001f)) << "a held body is told of it";
         EXPECT_EQ(HealthOf("covered"), covered);
         EXPECT_EQ(HealthOf("twofold"), twofold);
         EXPECT_EQ(HealthOf("long"), 5) << "neither hurt nor healed";

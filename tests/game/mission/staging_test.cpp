@@ -28,6 +28,11 @@ TEST_F(StagingTest, TheRadioTypesWholeCharactersAndFadesOnce) {
         EXPECT_EQ(TextOf("txt_dialog"), typed);
     }
     EXPECT_THAT(events, testing::ElementsAre("say", "fadeout"));
+
+    radio.Locals.Set("line", "");
+    radio.Send("say");
+    Step(2);
+    EXPECT_THAT(events, testing::ElementsAre("say", "fadeout", "say", "fadeout")) << "an empty line is all shown";
 }
 
 TEST_F(StagingTest, ATriggerWalksThePlayerTurnsTheViewAndHandsTheControlsBack) {

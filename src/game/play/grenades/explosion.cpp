@@ -59,7 +59,7 @@ void rk_Explosion::Hit(platform::Collider& collider) {
 
     AddVeskCameraShake(target);
     if (TargetInCover(target)) return;
-    if (collider.Object().GetComponent<platform::RigidBody>()) {
+    if (const auto* body = collider.Object().GetComponent<platform::RigidBody>(); body && !body->IsKinematic) {
         AddRigidbodyForce(target);
     } else {
         AddVeskForce(target);

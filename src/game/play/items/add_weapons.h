@@ -105,7 +105,7 @@ private:
 
     float timee = 0;            ///< How long the swirl has been opening.
     float reload_duration = 0;  ///< That of `m_QuickenedReloader` before the adrenaline.
-    float firing_rate = 0;      ///< Not 0 once the adrenaline has met a shooter. Shooters set their own rate.
+    float firing_rate = 0;  ///< Not 0 once the adrenaline has met a shooter; only then does its end give the look back.
     Ref<rk_WeaponReloader> m_QuickenedReloader;
     rk_Timer::Handle m_SlowMotionEnd;
 };

@@ -80,8 +80,8 @@ void AddWeapons::SpeedUp() {
     if (m_QuickenedReloader) m_QuickenedReloader->ReloadDuration = reload_duration;
     m_QuickenedReloader = nullptr;
     reload_duration = 0;
+    if (firing_rate != 0) ScaleLookSensitivity(1);
     firing_rate = 0;
-    ScaleLookSensitivity(1);
 
     rk_TimeUtility::FadeTimeScale(1, kTimeScaleFadeSpeed);
     if (platform::TimeScale() >= kNearlyNormalTimeScale) rk_TimeUtility::SetTimeScale(1);

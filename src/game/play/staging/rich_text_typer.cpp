@@ -31,17 +31,24 @@ void RichTextTyper::TakeText() {
     _textCharacter = label ? std::exchange(label->Text, {}) : std::string();
     _timer = 0;
     _charCount = 0;
+    m_HasFaded = false;
 }
 
 void RichTextTyper::OnFrame() {
-    if (!_isActive || _charCount == _textCharacter.size()) return;
+    if (!_isActive) return;
+    if (_charCount < _textCharacter.size()) TypeOn();
+    // An empty text is all shown at once.
+    if (_charCount == _textCharacter.size() && !m_HasFaded && Object().Name() == "txt_dialog") {
+        m_HasFaded = true;
+        platform::SendEvent(&Object(), "fadeout");
+    }
+}
+
+void RichTextTyper::TypeOn() {
     _timer += platform::FrameTime();
     if (_timer < _timeInSeconds) return;
     _timer = 0;
     TypeNextCharacter();
-    if (_charCount == _textCharacter.size() && Object().Name() == "txt_dialog") {
-        platform::SendEvent(&Object(), "fadeout");
-    }
 }
 
 void RichTextTyper::TypeNextCharacter() {

@@ -19,6 +19,7 @@ private:
     void OnFrame() override;
 
     void TakeText();
+    void TypeOn();
     void TypeNextCharacter();
 
     std::string _textCharacter;  ///< The whole text, in UTF-8.
@@ -26,4 +27,5 @@ private:
     float _timeInSeconds = 0;  ///< For each character.
     float _timer = 0;
     std::size_t _charCount = 0;  ///< Bytes shown.
+    bool m_HasFaded = false;     ///< "fadeout" has been sent for this text.
 };
