@@ -126,6 +126,26 @@ TEST_F(WebTest, RequestsThatGetNoReplyEndInAnErrorText) {
     EXPECT_THAT(ErrorOf(Receive("/stalls")), HasSubstr("Timeout"));
 }
 
+TEST(JsonReaderTest, AValueReadsAsTextWhetherItIsAStringOrANumber) {
+    const auto rows =
+        platform::Json::Parse(R"([{"player_name": "Ann \u00fc", "score": 12, "id": "12", "big": 12345678901},
+                                               {"reward": 0.5, "status": -3, "none": null, "yes": true}])");
+    ASSERT_TRUE(rows);
+    const platform::Json& first = (*rows)[0];
+    EXPECT_EQ(first["player_name"].Text(), "Ann \u00fc");
+    EXPECT_EQ(first["score"].Text(), "12");
+    EXPECT_EQ(first["id"].Text(), first["score"].Text());
+    EXPECT_EQ(first["big"].Text(), "12345678901");
+    EXPECT_EQ((*rows)[1]["reward"].Text(), "0.5");
+    EXPECT_EQ((*rows)[1]["status"].Text(), "-3");
+    EXPECT_EQ((*rows)[1]["none"].Text(), "");
+    EXPECT_EQ((*rows)[1]["yes"].Text(), "true");
+    EXPECT_EQ((*rows)[1]["absent"].Text(), "");
+    EXPECT_TRUE((*rows)[2]["score"].IsNull());
+    EXPECT_EQ((*rows)[0][0].Text(), "");
+    EXPECT_EQ(first.Members().front().Key, "player_name");
+}
+
 TEST(DigestTest, MatchesThePublishedVectors) {
     EXPECT_EQ(platform::Md5("a"), "0cc175b9c0f1b6a831c399e269772661");
     EXPECT_EQ(platform::Sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
