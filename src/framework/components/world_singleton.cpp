@@ -34,6 +34,7 @@ platform::Component* SingletonSlot::FindOrCreate(const std::type_info& type,
                               "' already destroyed on application quit. Won't create again - returning null.");
         return nullptr;
     }
+    const std::lock_guard lock(Lock);
     if (Instance) return Instance;
 
     const std::vector<platform::Component*> found = platform::FindComponents(query);

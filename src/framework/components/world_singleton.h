@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <typeinfo>
 
 #include "framework/components/world_behaviour.h"
@@ -35,6 +36,7 @@ namespace detail {
 /// What one kind of self-creating singleton remembers for the run.
 struct SingletonSlot {
     Ref<platform::Component> Instance;
+    std::recursive_mutex Lock;  ///< Held for a lookup; a new instance may look itself up while it is made.
     bool ApplicationIsQuitting = false;
 
     platform::Component* FindOrCreate(const std::type_info& type, const platform::ComponentClass& component_class,
