@@ -107,6 +107,7 @@ Vec3 GetRandomCirclePosition(const Vec3& origin, float min, float max) {
 }
 
 Vec3 GetRandomRectPosition(const Vec3& origin, const Vec3& size, bool centered) {
+    if (platform::Approximately(size.Length(), 0)) return origin;
     const float x = DrawOffsetAlong(size.x, centered);
     const float z = DrawOffsetAlong(size.z, centered);
     const float y = DrawOffsetAlong(size.y, centered);
