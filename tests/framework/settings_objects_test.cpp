@@ -157,8 +157,7 @@ TEST_F(TimerTest, EachPeriodIsTheIntervalPlusAFrameUntilTheLimit) {
     StartBoth([](ImpulseSchedule& timer) {
         timer.UseInterval = true;
         timer.InitialImpulsTime = timer.ImpulseIntervalMin = timer.ImpulseIntervalMax = 0.5f;
-        timer.ImpulseLimitMin = 3;
-        timer.ImpulseLimitMax = 4;
+        timer.ImpulseLimitMin = timer.ImpulseLimitMax = 3;
     });
     EXPECT_THAT(ImpulseFrames(20), ElementsAre(3, 6, 9));
     EXPECT_TRUE(Polled.Active() && Calling.Active());
