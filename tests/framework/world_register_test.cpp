@@ -14,6 +14,7 @@ namespace {
 using testing::ElementsAre;
 
 struct SelfMadeService : VornWorldSingletons<SelfMadeService> {};
+struct TwinService : VornWorldSingletons<TwinService> {};
 
 class WorldRegisterTest : public SceneTest {
 protected:
@@ -225,6 +226,20 @@ TEST_F(WorldRegisterTest, ASelfMadeSingletonOutlivesLoadsAndIsNotMadeTwice) {
     platform::DestroyNow(service);
     EXPECT_EQ(SelfMadeService::Instance(), nullptr);
     EXPECT_EQ(CountLogged("already destroyed on application quit"), 1);
+}
+
+TEST_F(WorldRegisterTest, ASingletonOfTheSceneIsTakenAndASecondOneIsAnError) {
+    auto& service = Make<SelfMadeService>("Service");
+    EXPECT_EQ(SelfMadeService::Instance(), &service);
+    EXPECT_EQ(CountLogged("[VornWorldSingletons] Using instance already created: Service"), 1);
+
+    auto& twin = Make<TwinService>("One");
+    Make<TwinService>("Two");
+    EXPECT_EQ(TwinService::Instance(), &twin);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(
+                                  "[VornWorldSingletons] Something went really wrong  - there should never be more "
+                                  "than 1 singleton! Reopening the scene might fix it.")));
+    EXPECT_EQ(CountLogged("is needed in the scene"), 0);
 }
 
 }  // namespace
