@@ -202,6 +202,16 @@ TEST_F(AvoidanceTest, ALowObstacleIsCrossedOnceNearAndSuspendsTheScan) {
     EXPECT_EQ(m_Obstacles.ActionType(), ObstacleAvoidanceActionType::None);
 }
 
+TEST_F(AvoidanceTest, TheCrossOverHeightAddsHalfTheHalfHeightOfTheBodysOwnCollider) {
+    Box({0, 0.5f, 2.5f}, {4, 1, 1});
+    m_Body.Object().AddComponent<platform::SphereCollider>().SetRadius(0.2f);
+    m_Body.SetPosition({0, 0, 1});
+    m_Obstacles.UseOvercomeObstacles = true;
+    ScanObstacles();
+    EXPECT_EQ(m_Obstacles.ActionType(), ObstacleAvoidanceActionType::CrossOver);
+    EXPECT_TRUE(IsNear(m_Obstacles.DesiredCrossOverPosition(), {0, 0.5f + 0.5f * 0.2f + 0.075f, 2}));
+}
+
 TEST_F(AvoidanceTest, AHighObstacleIsCrossedBelowFromADistanceThatGrowsWithSpeed) {
     Box({0, 2, 2.5f}, {4, 1, 1});
     m_Obstacles.UseOvercomeObstacles = m_Obstacles.UseCrossBelowSpeed = true;
