@@ -171,6 +171,7 @@ TEST_F(SceneToolsTest, PlacesPointsRegardlessOfScale) {
     EXPECT_TRUE(IsNear(GetClampedPosition({}, {3, 0, 4}, 7, 0), {3, 7, 4}));
 
     ScriptDraws({1, 2, 3, /* radius */ 4, /* bearing */ 90});
+    EXPECT_EQ(GetRandomRectPosition(Vec3::One(), {1e-45f, 0, 0}, false), Vec3::One());
     EXPECT_EQ(GetRandomRectPosition(Vec3::Zero(), {9, 9, 9}, false), Vec3(1, 3, 2));
     EXPECT_TRUE(IsNear(GetRandomCirclePosition(Vec3::Up(), 1, 5), {4, 1, 0}));
 }
