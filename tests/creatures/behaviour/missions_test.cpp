@@ -67,6 +67,23 @@ TEST_F(CreatureMissionTest, PatrolStaysAtAWaypointThatSaysSo) {
     EXPECT_EQ(Destination(), "1");
 }
 
+TEST_F(CreatureMissionTest, OnlyAWaypointToStayAtAsksForLeisureAndRendezvous) {
+    for (const bool is_transit : {false, true}) {
+        LoadPatrol(R"(, "IsTransitPoint": )" + std::string(is_transit ? "true" : "false") +
+                   R"(, "Move": {"RandomRange": 4}, "UseCustomBehaviour": true, "DurationOfStay": 5,
+            "BehaviourModeTravel": "TRAVEL", "BehaviourModeLeisure": "LEISURE", "BehaviourModeRendezvous": "RENDEZVOUS")");
+        ASSERT_TRUE(RunUntilMode("TRAVEL"));
+        std::string modes;
+        for (const float distance : {5.0f, 1.5f}) {
+            Place("Creature", {30, 0, distance});
+            React();
+            modes += " " + Mode();
+        }
+        EXPECT_EQ(modes, is_transit ? " TRAVEL PATROL" : " LEISURE RENDEZVOUS");
+        EXPECT_EQ(Destination(), is_transit ? "1" : "2");
+    }
+}
+
 TEST_F(CreatureMissionTest, InterruptedPatrolJoinsItsRouteAnew) {
     LoadPatrol();
     ASSERT_TRUE(RunUntilMode("PATROL"));
