@@ -211,12 +211,14 @@ TEST_F(MoveStepTest, AManualLinkIsJumpedInAnArc) {
             {15, 0, 0},
             R"("params": {"move": {"MotionControl": "NAVMESHAGENT"}}, "components": {"NavAgent": {"CrossesLinksItself": false}})",
             gap);
-        return RunUntil([&] { return Motion().IsJumping(); }, 3, kStep);
+        // The agent plans its first path after the creature's first step, and finds the link under its feet.
+        Frames(2);
+        return Motion().IsJumping();
     };
 
     ASSERT_TRUE(take_off());
     Frames(8);
-    EXPECT_TRUE(IsNear(Body().Position(), {4, 4, 0}, 0.3f));
+    EXPECT_TRUE(IsNear(Body().Position(), {4, 4, 0}, 1e-3f));
     EXPECT_EQ(Hub().Behaviour().ActiveBehaviourModeKey(), "AIR");
     Frames(6);
     EXPECT_TRUE(Get<platform::NavAgent>("Mover").IsOnLink());
