@@ -407,6 +407,29 @@ TEST_F(MoveStepTest, SpeedsFollowInertiaAndTheAutomaticYaw) {
     }
 }
 
+TEST_F(MoveStepTest, LegsAndDeviationsVaryOnlyByAPositiveVariance) {
+    MoveDataObject move;
+    move.SegmentLength = 10;
+    move.DeviationLength = 2;
+    move.SegmentVariance = 0.2f;
+    move.DeviationVariance = 0.5f;
+    ScriptDraws({-0.2f, 0.2f, -0.5f, 0.5f});
+    EXPECT_FLOAT_EQ(move.GetMoveSegmentLength(), 8);
+    EXPECT_FLOAT_EQ(move.GetMoveSegmentLength(), 12);
+    EXPECT_FLOAT_EQ(move.GetMoveDeviationVariance(), -1);
+    EXPECT_FLOAT_EQ(move.GetMoveDeviationVariance(), 1);
+    EXPECT_FLOAT_EQ(move.MoveSegmentLengthMin(), 8);
+    EXPECT_FLOAT_EQ(move.MoveSegmentLengthMax(), 12);
+
+    ScriptDraws({0.5f, 0.5f});
+    for (const float variance : {NAN, 0.0f}) {
+        move.SegmentVariance = move.DeviationVariance = variance;
+        EXPECT_EQ(move.GetMoveSegmentLength(), 10) << variance;
+        EXPECT_EQ(move.GetMoveDeviationVariance(), 2) << variance;
+        EXPECT_EQ(move.MoveSegmentLengthMax(), 10) << variance;
+    }
+}
+
 TEST_F(MoveStepTest, ObsoleteSpeedsAreMovedOverOnceWhenRead) {
     LoadMover({}, R"("params": {"move": {"DefaultMove": {"Velocity":
         {"Type": "ADVANCED", "Velocity": [0, 0, 3], "Angular": [1, 2, 3], "AngularVelocity": 7}}}})");
