@@ -91,12 +91,12 @@ void MoveDataObject::OnAfterDeserialize() {
 }
 
 float MoveDataObject::GetMoveSegmentLength() const {
-    if (SegmentVariance <= 0 || SegmentLength <= 0) return SegmentLength;
+    if (!(SegmentVariance > 0 && SegmentLength > 0)) return SegmentLength;
     return SegmentLength + SegmentLength * platform::Rng().Range(-SegmentVariance, SegmentVariance);
 }
 
 float MoveDataObject::GetMoveDeviationVariance() const {
-    if (DeviationVariance <= 0 || DeviationLength <= 0) return DeviationLength;
+    if (!(DeviationVariance > 0 && DeviationLength > 0)) return DeviationLength;
     return DeviationLength * platform::Rng().Range(-DeviationVariance, DeviationVariance);
 }
 

@@ -48,6 +48,7 @@ bool Route::MoveEnd(Vec3 destination) {
 void Route::MoveStart(Vec3 position) { m_Corridor.movePosition(AsFloats(position), &m_Mesh.Query, &m_Mesh.Filter); }
 
 Route::Outlook Route::LookAhead() {
+    if (const std::optional<Outlook> link = LinkAtStart()) return *link;
     std::array<Vec3, kCornersAhead> corners;
     std::array<unsigned char, kCornersAhead> kinds;
     std::array<dtPolyRef, kCornersAhead> polygons;
@@ -65,6 +66,17 @@ Route::Outlook Route::LookAhead() {
         for (int i = 1; i < count; ++i) outlook.Remaining += LevelDistance(corners[i - 1], corners[i]);
     }
     return outlook;
+}
+
+std::optional<Route::Outlook> Route::LinkAtStart() const {
+    if (m_Corridor.getPathCount() < 2) return std::nullopt;
+    const dtPolyRef* path = m_Corridor.getPath();
+    Vec3 start;
+    Vec3 end;
+    const dtStatus status =
+        m_Mesh.Polygons.getOffMeshConnectionPolyEndPoints(path[0], path[1], AsFloats(start), AsFloats(end));
+    if (dtStatusFailed(status) || LevelDistance(start, Position()) >= kSamePlace) return std::nullopt;
+    return Outlook{start, kInfinity, path[1]};
 }
 
 std::vector<Vec3> Route::Corners() const {

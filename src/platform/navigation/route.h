@@ -37,6 +37,9 @@ public:
     std::optional<Vec3> PassLink(dtPolyRef link);
 
 private:
+    /// The link that starts right where the route does, which the search for corners passes over.
+    std::optional<Outlook> LinkAtStart() const;
+
     NavMesh& m_Mesh;
     dtPathCorridor m_Corridor;
     unsigned m_LooksAhead = 0;

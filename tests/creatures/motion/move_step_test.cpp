@@ -211,12 +211,14 @@ TEST_F(MoveStepTest, AManualLinkIsJumpedInAnArc) {
             {15, 0, 0},
             R"("params": {"move": {"MotionControl": "NAVMESHAGENT"}}, "components": {"NavAgent": {"CrossesLinksItself": false}})",
             gap);
-        return RunUntil([&] { return Motion().IsJumping(); }, 3, kStep);
+        // The agent plans its first path after the creature's first step, and finds the link under its feet.
+        Frames(2);
+        return Motion().IsJumping();
     };
 
     ASSERT_TRUE(take_off());
     Frames(8);
-    EXPECT_TRUE(IsNear(Body().Position(), {4, 4, 0}, 0.3f));
+    EXPECT_TRUE(IsNear(Body().Position(), {4, 4, 0}, 1e-3f));
     EXPECT_EQ(Hub().Behaviour().ActiveBehaviourModeKey(), "AIR");
     Frames(6);
     EXPECT_TRUE(Get<platform::NavAgent>("Mover").IsOnLink());
@@ -402,6 +404,29 @@ TEST_F(MoveStepTest, SpeedsFollowInertiaAndTheAutomaticYaw) {
     for (const auto& [top_speed, yaw] : {std::pair{8.0f, 25.0f}, {4.0f, 1.0f}, {0.0f, 1.0f}}) {
         motion.VelocityMaximum.z = top_speed;
         EXPECT_FLOAT_EQ(move.GetYawSpeed(nullptr), yaw);
+    }
+}
+
+TEST_F(MoveStepTest, LegsAndDeviationsVaryOnlyByAPositiveVariance) {
+    MoveDataObject move;
+    move.SegmentLength = 10;
+    move.DeviationLength = 2;
+    move.SegmentVariance = 0.2f;
+    move.DeviationVariance = 0.5f;
+    ScriptDraws({-0.2f, 0.2f, -0.5f, 0.5f});
+    EXPECT_FLOAT_EQ(move.GetMoveSegmentLength(), 8);
+    EXPECT_FLOAT_EQ(move.GetMoveSegmentLength(), 12);
+    EXPECT_FLOAT_EQ(move.GetMoveDeviationVariance(), -1);
+    EXPECT_FLOAT_EQ(move.GetMoveDeviationVariance(), 1);
+    EXPECT_FLOAT_EQ(move.MoveSegmentLengthMin(), 8);
+    EXPECT_FLOAT_EQ(move.MoveSegmentLengthMax(), 12);
+
+    ScriptDraws({0.5f, 0.5f});
+    for (const float variance : {NAN, 0.0f}) {
+        move.SegmentVariance = move.DeviationVariance = variance;
+        EXPECT_EQ(move.GetMoveSegmentLength(), 10) << variance;
+        EXPECT_EQ(move.GetMoveDeviationVariance(), 2) << variance;
+        EXPECT_EQ(move.MoveSegmentLengthMax(), 10) << variance;
     }
 }
 

@@ -135,6 +135,17 @@ TEST_F(NavigationTest, AnAgentWaitsAtALinkThatIsCrossedByHand) {
     EXPECT_TRUE(Arrives(agent, {0, 1, 20}));
 }
 
+TEST_F(NavigationTest, AnAgentThatStandsWhereALinkStartsTakesItAtOnce) {
+    MakeIsland();
+    MakeLinkToIsland();
+    auto& agent = MakeAt<NavAgent>({0, 0, 9});
+    agent.CrossesLinksItself = false;
+    agent.SetDestination({0, 1, 20});
+    Step();
+    ASSERT_TRUE(agent.IsOnLink());
+    EXPECT_TRUE(IsNear(PlaceOf(agent), {0, 0, 9}, 1e-3f));
+}
+
 TEST_F(NavigationTest, ThirtyAgentsSentToOnePointKeepApart) {
     for (const float acceleration : {8.0f, 900.0f}) {
         std::vector<NavAgent*> agents;
