@@ -1,4 +1,7 @@
 #include "creatures/core/inventory/inventory.h"
+
+#include <set>
+
 #include "creatures/core/core_fixture.h"
 #include "creatures/core/inventory/inventory_action.h"
 #include "platform/physics/collider.h"
@@ -72,6 +75,49 @@ TEST_F(CreatureInventoryTest, EachPickUpTakesASlotAndLeavesTheWorld) {
     inventory.Drop(1);
     EXPECT_EQ(PositionOf(*axes[0]), Vec3(0, 5, 3));
     EXPECT_EQ(inventory.SlotItemName(1), "");
+}
+
+TEST_F(CreatureInventoryTest, NamesAndCapacitiesAreCheckedOnEveryWrite) {
+    InventorySlotObject slot;
+    slot.SetMaxAmount(-4);
+    EXPECT_EQ(slot.MaxAmount(), 1);
+    slot.SetMaxAmount(4);
+    slot.SetItemName("  ");
+    slot.SetAmount(3);
+    EXPECT_EQ(slot.Amount(), 0) << "a blank name holds nothing";
+    EXPECT_EQ(slot.ItemName(), "");
+    slot.SetItemName("Axe");
+    slot.SetAmount(1);
+    EXPECT_EQ(slot.AmountInPercent(), 25);
+
+    LoadWorld(R"({"name": "Crate", "components": {"VornCreatureEntity": {}}})");
+    EXPECT_EQ(InventoryObject::GetInventory(&Find("Crate")), nullptr) << "a plain entity carries nothing";
+}
+
+TEST_F(CreatureInventoryTest, RandomAmountsNeverFillTheSlot) {
+    std::set<int> amounts;
+    for (int i = 0; i < 30; ++i) {
+        amounts.insert(LoadInventory(R"("Slots": [{"ItemName": "Axe", "MaxAmount": 3, "UseRandomAmount": true}])")
+                           .SlotItemAmount(0));
+    }
+    EXPECT_EQ(amounts, std::set({0, 1, 2}));
+}
+
+TEST_F(CreatureInventoryTest, TheDeadScatterTheirItemsEachNearTheOneBefore) {
+    InventoryObject& inventory =
+        LoadInventory(R"("Slots": [{"ItemName": "Axe", "Amount": 4, "MaxAmount": 4, "DropRange": 1}],
+                         "UseDetachOnDie": true)");
+    Place("Zombie", {5, 0, 0});
+    inventory.DetachOnDie();
+    EXPECT_EQ(inventory.SlotItemAmount(0), 0);
+    ASSERT_EQ(Group("Axe").ActiveObjectsCount(), 4);
+    Vec3 previous(5, 0, 0);
+    for (const SceneObject* axe : Group("Axe").ActiveObjects()) {
+        const Vec3 position = PositionOf(*axe);
+        EXPECT_LE(Distance(position.WithY(0), previous.WithY(0)), 1.0001f);
+        EXPECT_EQ(axe->Name(), "Axe");
+        previous = position;
+    }
 }
 
 TEST_F(CreatureInventoryTest, ABoundSlotShowsOneObjectWhileItHoldsAny) {

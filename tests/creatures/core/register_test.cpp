@@ -90,6 +90,38 @@ TEST_F(CreatureRegisterTest, WavesAreOneLargerThanTheirDrawAndStopAtTheCaps) {
     EXPECT_TRUE(platform::FindObjectsNamed("Stone").empty());
 }
 
+TEST_F(CreatureRegisterTest, AFullPoolRunsNoTimerAndMarksItsInitialSpawnOnceItHasRoom) {
+    ReferenceGroupObject& pool = LoadPool(
+        "stone", R"("UseInitialSpawn": true, "MaxCoexistingObjects": 3, "MinSpawnInterval": 1, "MaxSpawnInterval": 1)");
+    Step();
+    EXPECT_EQ(pool.ActiveObjectsCount(), 3);
+    Step(50, 0.1f);
+    EXPECT_EQ(pool.ActiveObjectsCount(), 3);
+    EXPECT_EQ(pool.RespawnInterval(), 0) << "no interval is drawn while the pool is full";
+    EXPECT_FALSE(pool.InitialSpawnComplete());
+
+    WorldManager::Remove(pool.ActiveObjects()[0]);
+    Step();
+    EXPECT_TRUE(pool.InitialSpawnComplete());
+    EXPECT_EQ(pool.ActiveObjectsCount(), 2) << "marking the initial spawn takes the whole frame";
+    Step(9, 0.1f);
+    EXPECT_EQ(pool.ActiveObjectsCount(), 2);
+    Step(2, 0.1f);
+    EXPECT_EQ(pool.ActiveObjectsCount(), 3);
+    EXPECT_EQ(pool.SuspendedObjectsCount(), 0);
+}
+
+TEST_F(CreatureRegisterTest, WithoutPoolManagementNothingSpawnsAndTheInitialSpawnNeverCompletes) {
+    LoadWorld("", R"("ReferenceGroupObjects": [{"EntityGameObject": "@stone", "PoolManagementEnabled": true,
+                                              "UseInitialSpawn": true, "MinSpawnInterval": 1, "MaxSpawnInterval": 1}])");
+    int completions = 0;
+    Registry().OnInitialSpawnComplete.Subscribe(Registry(), [&] { ++completions; });
+    Step(30, 0.1f);
+    EXPECT_EQ(Group("Stone").ActiveObjectsCount(), 0);
+    EXPECT_FALSE(Registry().InitialSpawnComplete());
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(CreatureRegisterTest, AMemberIsParkedOnceAndTheOldestLiveOneIsReused) {
     ReferenceGroupObject& pool = LoadPool("stone", R"("UseInitialSpawn": true, "MaxCoexistingObjects": 4)");
     Step();
