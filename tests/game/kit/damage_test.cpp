@@ -3,6 +3,7 @@
 #include "game/kit/range_test.h"
 #include "game/play/kit/core/time_utility.h"
 #include "game/play/kit/damage/player_damage_handler.h"
+#include "game/play/kit/events/target_event.h"
 #include "platform/machines/state_machine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -10,6 +11,14 @@
 namespace {
 
 using DamageType = rk_DamageInfo::DamageType;
+
+/// Remains that are told whom to blame.
+struct HearsWhoIsToBlame : platform::Component {
+    void OnCreate() override {
+        target_events::kSetSource.Register(Object(), *this, [](Transform* source) { Blamed.push_back(source); });
+    }
+    static inline std::vector<Transform*> Blamed;
+};
 
 class KitDamageTest : public RangeTest {
 protected:
@@ -45,6 +54,21 @@ TEST_F(KitDamageTest, OnlyAnImpactAboveTheThresholdHurtsAndADeadlyOneSkipsTheDel
     EXPECT_EQ(target.CurrentHealth, 10);
     target.OnCollisionEnter({collider, collider, {}, {11, 0, 0}});
     EXPECT_EQ(Deaths(), 1);
+}
+
+TEST_F(KitDamageTest, TheRemainsAreToldWhoCausedTheDeathOnlyWhenSomeoneDid) {
+    Register<HearsWhoIsToBlame>();
+    HearsWhoIsToBlame::Blamed.clear();
+    ProvideFile("templates/remains.json", R"({ "name": "Remains", "components": { "HearsWhoIsToBlame": {} } })");
+    Load(R"([ { "name": "Unblamed", "components": { "rk_DamageHandler": { "DeathSpawnObjects": ["@remains"] } } },
+              { "name": "Shot", "components": { "rk_DamageHandler": { "DeathSpawnObjects": ["@remains"] } } },
+              { "name": "Shooter" } ])");
+    Transform& shooter = Find("Shooter").GetTransform();
+    Get<rk_DamageHandler>("Unblamed").Damage(1);
+    Get<rk_DamageHandler>("Shot").Damage(rk_DamageInfo(1, &shooter, DamageType::Bullet));
+    Step(3);
+    EXPECT_EQ(platform::FindObjectsNamed("Remains(Clone)").size(), 2);
+    EXPECT_THAT(HearsWhoIsToBlame::Blamed, testing::ElementsAre(&shooter));
 }
 
 TEST_F(KitDamageTest, ObsoleteRespawnSettingsStillBringTheTargetBack) {
