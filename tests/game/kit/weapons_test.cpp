@@ -207,6 +207,7 @@ TEST_F(KitWeaponsTest, EveryWeaponCanBeWieldedAndFiredOnceItIsHeld) {
         EXPECT_EQ(Player().Attack.TryStart(false), id != "i_grenade");
         EXPECT_TRUE(Player().Fire.Try());
         EXPECT_EQ(Loaded(), BankType(id)->Capacity - 1);
+        EXPECT_EQ(ShooterOf(id).CanFire(), id == kGrenadeId) << "only the grenade has no interval";
     }
 }
 
