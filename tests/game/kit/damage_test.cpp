@@ -82,6 +82,18 @@ TEST_F(KitDamageTest, ObsoleteRespawnSettingsStillBringTheTargetBack) {
     EXPECT_EQ(target.CurrentHealth, 10);
 }
 
+TEST_F(KitDamageTest, AFallHurtsOnlyAboveTheThresholdByItsShareOfTheHealthOrByAllOfIt) {
+    Enter();
+    auto& handler = Get<rk_PlayerDamageHandler>("AdvancedPlayer");
+    for (const auto& [impact, deadly, health] :
+         {std::tuple(0.15f, false, 100.0f), {0.2f, false, 80}, {0.2f, true, 0}}) {
+        handler.Reset();
+        handler.DeathOnFallImpactThreshold = deadly;
+        Player().FallImpact.Send(impact);
+        EXPECT_FLOAT_EQ(Player().Health.Get(), health) << impact << (deadly ? ", deadly" : "");
+    }
+}
+
 TEST_F(KitDamageTest, ADeadPlayerIsDisarmedAndStillUntilReset) {
     Enter();
     std::vector<std::string> events;
