@@ -3,6 +3,7 @@
 #include "game/kit/range_test.h"
 #include "game/play/kit/core/time_utility.h"
 #include "game/play/kit/damage/player_damage_handler.h"
+#include "game/play/kit/events/target_event.h"
 #include "platform/machines/state_machine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -10,6 +11,14 @@
 namespace {
 
 using DamageType = rk_DamageInfo::DamageType;
+
+/// Remains that are told whom to blame.
+struct HearsWhoIsToBlame : platform::Component {
+    void OnCreate() override {
+        target_events::kSetSource.Register(Object(), *this, [](Transform* source) { Blamed.push_back(source); });
+    }
+    static inline std::vector<Transform*> Blamed;
+};
 
 class KitDamageTest : public RangeTest {
 protected:
@@ -47,6 +56,21 @@ TEST_F(KitDamageTest, OnlyAnImpactAboveTheThresholdHurtsAndADeadlyOneSkipsTheDel
     EXPECT_EQ(Deaths(), 1);
 }
 
+TEST_F(KitDamageTest, TheRemainsAreToldWhoCausedTheDeathOnlyWhenSomeoneDid) {
+    Register<HearsWhoIsToBlame>();
+    HearsWhoIsToBlame::Blamed.clear();
+    ProvideFile("templates/remains.json", R"({ "name": "Remains", "components": { "HearsWhoIsToBlame": {} } })");
+    Load(R"([ { "name": "Unblamed", "components": { "rk_DamageHandler": { "DeathSpawnObjects": ["@remains"] } } },
+              { "name": "Shot", "components": { "rk_DamageHandler": { "DeathSpawnObjects": ["@remains"] } } },
+              { "name": "Shooter" } ])");
+    Transform& shooter = Find("Shooter").GetTransform();
+    Get<rk_DamageHandler>("Unblamed").Damage(1);
+    Get<rk_DamageHandler>("Shot").Damage(rk_DamageInfo(1, &shooter, DamageType::Bullet));
+    Step(3);
+    EXPECT_EQ(platform::FindObjectsNamed("Remains(Clone)").size(), 2);
+    EXPECT_THAT(HearsWhoIsToBlame::Blamed, testing::ElementsAre(&shooter));
+}
+
 TEST_F(KitDamageTest, ObsoleteRespawnSettingsStillBringTheTargetBack) {
     rk_DamageHandler& target = LoadTarget(R"("Respawns": true, "MinRespawnTime": 1, "MaxRespawnTime": 1,)");
     EXPECT_EQ(CountLogged("Respawns, MinRespawnTime, MaxRespawnTime"), 1);
@@ -56,6 +80,18 @@ TEST_F(KitDamageTest, ObsoleteRespawnSettingsStillBringTheTargetBack) {
     RunFor(0.2f);
     EXPECT_TRUE(target.Object().IsActive());
     EXPECT_EQ(target.CurrentHealth, 10);
+}
+
+TEST_F(KitDamageTest, AFallHurtsOnlyAboveTheThresholdByItsShareOfTheHealthOrByAllOfIt) {
+    Enter();
+    auto& handler = Get<rk_PlayerDamageHandler>("AdvancedPlayer");
+    for (const auto& [impact, deadly, health] :
+         {std::tuple(0.15f, false, 100.0f), {0.2f, false, 80}, {0.2f, true, 0}}) {
+        handler.Reset();
+        handler.DeathOnFallImpactThreshold = deadly;
+        Player().FallImpact.Send(impact);
+        EXPECT_FLOAT_EQ(Player().Health.Get(), health) << impact << (deadly ? ", deadly" : "");
+    }
 }
 
 TEST_F(KitDamageTest, ADeadPlayerIsDisarmedAndStillUntilReset) {

@@ -56,6 +56,24 @@ TEST_F(KitPlayerTest, TheEyesMoveEvenlyBetweenPhysicsStepsUntilAWallStopsTheBody
     EXPECT_TRUE(IsNear(Position(), {0, 0.08f, 10 - 0.5f - 0.08f}, 0.01f));
 }
 
+TEST_F(KitPlayerTest, TheEyesStopARadiusShortOfAWallOrTheFloor) {
+    Eyes().PositionOffset.z = 0.4f;
+    Eyes().Stop();
+    Body().SetPosition({0, 0.08f, 9.42f});  // Against the wall's face at z = 10.
+    RunFor(0.5f);
+    EXPECT_NEAR(Eyes().GetTransform().Position().z, 10 - Player().Radius.Get(), 1e-3f);
+    EXPECT_NEAR(Eyes().CollisionVector().z, 10 - (9.42f + 0.4f + Player().Radius.Get()), 1e-3f);
+
+    Body().SetPosition({0, 0.08f, 0});
+    RunFor(0.5f);
+    EXPECT_EQ(Eyes().CollisionVector(), Vec3::Zero());
+    Eyes().AddForce({0, -100, 0});  // Down to the springs' limits, far below the floor.
+    Player().CameraGroundStomp.Send(100);
+    float lowest = Eyes().GetTransform().Position().y;
+    for (int frame = 0; frame < 30; ++frame, Step()) lowest = std::min(lowest, Eyes().GetTransform().Position().y);
+    EXPECT_NEAR(lowest, Player().Radius.Get(), 0.02f);
+}
+
 TEST_F(KitPlayerTest, AFallOfFourUnitsHurtsAndDipsTheCamera) {
     Body().SetPosition(Position() + Vec3(0, 4, 0));
     ASSERT_TRUE(RunUntil([&] { return Player().Grounded.Get(); }));

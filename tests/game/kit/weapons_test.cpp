@@ -207,6 +207,7 @@ TEST_F(KitWeaponsTest, EveryWeaponCanBeWieldedAndFiredOnceItIsHeld) {
         EXPECT_EQ(Player().Attack.TryStart(false), id != "i_grenade");
         EXPECT_TRUE(Player().Fire.Try());
         EXPECT_EQ(Loaded(), BankType(id)->Capacity - 1);
+        EXPECT_EQ(ShooterOf(id).CanFire(), id == kGrenadeId) << "only the grenade has no interval";
     }
 }
 
@@ -323,6 +324,32 @@ TEST_F(KitWeaponsTest, SpreadLeavesTheGamesGeneratorAloneAndUnlimitedAmmoTheClip
     Step();
     RunFor(0.5f);
     EXPECT_NEAR(cross_hair.spread, cross_hair.maxSpread - 75, 3);
+}
+
+TEST_F(KitWeaponsTest, EachProjectileOfAShotIsSpreadByItsOwnMultipleOfTheSeed) {
+    Enter();
+    rk_FPWeaponShooter& pistol = ShooterOf("1Pistol");
+    pistol.unlimited_ammo = true;
+    pistol.ProjectileSpread = 5;
+    pistol.GetFireRotation = [] { return Quat::Identity(); };
+    const auto fire = [&](int seed, int count) {
+        pistol.GetFireSeed = [seed] { return seed; };
+        pistol.ProjectileCount = count;
+        pistol.EnableFiring();
+        EXPECT_TRUE(Player().Fire.Try());
+        const std::vector<SceneObject*> bullets = platform::FindObjectsNamed("Bullet(Clone)");
+        std::vector<Quat> turns;
+        for (auto bullet = bullets.end() - count; bullet != bullets.end(); ++bullet) {
+            turns.push_back((*bullet)->GetTransform().Rotation());
+            EXPECT_LE(Angle((*bullet)->GetTransform().Forward(), Vec3::Forward()), 5.001f);
+        }
+        return turns;
+    };
+    const std::vector<Quat> shot = fire(40, 3);
+    EXPECT_FALSE(shot[0] == shot[1]);
+    EXPECT_EQ(fire(40, 1)[0], shot[0]);
+    EXPECT_EQ(fire(80, 1)[0], shot[1]);
+    EXPECT_EQ(fire(120, 1)[0], shot[2]);
 }
 
 TEST_F(KitWeaponsTest, TheScopeGivesWayToAReloadAndLeavesNoSwayBehind) {

@@ -130,7 +130,10 @@ void rk_DamageHandler::DieBySource(Transform* source) { DieBySources({source, so
 void rk_DamageHandler::Die() {
     if (!IsActiveAndEnabled()) return;
     PlayDeathSound();
-    for (const SceneObject* spawned : SpawnDeathObjects()) target_events::kSetSource.Send(*spawned, &OriginalSource());
+    const std::vector<SceneObject*> spawned = SpawnDeathObjects();
+    if (m_Source) {
+        for (const SceneObject* each : spawned) target_events::kSetSource.Send(*each, &OriginalSource());
+    }
 
     if (rk_Respawner* respawner = Respawner()) {
         RemoveBulletHoles();

@@ -168,7 +168,8 @@ void rk_FPCamera::UpdateBob() {
     const bool is_moving = BodyVelocity().LengthSquared() >= kRestingSpeedSquared;
     m_BobSpeed = is_moving && cross_hair->showCrosshair ? kMovingBobSpeed : 0;
     const auto bob = [this](float rate, float amplitude) {
-        return rk_Utility::SnapToZero(std::cos(GameTime() * rate * 10) * m_BobSpeed * amplitude * 0.0001f, 0.0003f);
+        const float reach = m_BobSpeed * amplitude * 0.0001f;
+        return rk_Utility::SnapToZero(std::cos(GameTime() * rate * 10) * reach, 0.0003f);
     };
     const Vec3 push(bob(BobRate.x, BobAmplitude.x), bob(BobRate.y, -BobAmplitude.y), bob(BobRate.z, BobAmplitude.z));
     AddForce(push * TimeScale());
