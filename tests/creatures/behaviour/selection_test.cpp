@@ -431,6 +431,25 @@ TEST_F(SelectionTest, TheAdvancedPriorityIsScaledAndClamped) {
     EXPECT_EQ(criteria.GetPriority(TargetType::ESCORT), 17);
 }
 
+TEST(SelectionCriteria, OnlyARangeAboveZeroAndAnAngleWithinAHalfTurnLimit) {
+    const struct {
+        bool Use;
+        float Value;
+        float Range;
+        float Angle;
+    } cases[] = {
+        {true, 0, platform::kInfinity, 0}, {true, 5, 5, 5},     {false, 5, platform::kInfinity, 0},
+        {true, 179.5f, 179.5f, 179.5f},    {true, 180, 180, 0}, {true, -5, -5, 0},
+    };
+    for (const auto& each : cases) {
+        SelectionCriteriaObject criteria;
+        criteria.UseSelectionRange = criteria.UseSelectionAngle = each.Use;
+        criteria.SelectionRange = criteria.SelectionAngle = each.Value;
+        EXPECT_EQ(criteria.FixedSelectionRange(), each.Range) << &each - cases;
+        EXPECT_EQ(criteria.FixedSelectionAngle(), each.Angle) << &each - cases;
+    }
+}
+
 TEST_F(SelectionTest, CopyingATimerStartsItsSource) {
     RetainingTimeObject source;
     source.Enabled = true;

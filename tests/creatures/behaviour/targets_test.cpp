@@ -81,6 +81,35 @@ TEST_F(TargetTest, AFailedSearchKeepsTheBinding) {
     EXPECT_EQ(TargetObject().GetNearestTargetGameObject(Owner()), nullptr);
 }
 
+TEST_F(TargetTest, EachBindingTakesItsAccessTypeAndATypeOnlyFromACreatureEntity) {
+    TargetObject target;
+    EXPECT_EQ(target.AccessType, TargetAccessType::NAME);
+    EXPECT_EQ(target.TargetEntityType(), EntityClassType::Undefined);
+    EXPECT_EQ(&target.Selectors(), &target.Selectors());
+
+    target.Selectors().SelectionRange = 100;
+    target.SetTargetByType(EntityClassType::Item, Owner());
+    EXPECT_EQ(target.TargetGameObject(), &Find("Near/Bone"));
+    EXPECT_EQ(target.TargetEntityType(), EntityClassType::Item);
+
+    target.SetTargetByName("Post", nullptr);
+    EXPECT_EQ(target.AccessType, TargetAccessType::NAME);
+    EXPECT_EQ(target.TargetGameObject(), &Find("Near/Bone")) << "in play, no owner means no search";
+    target.SetTargetByType(EntityClassType::Player, nullptr);
+    EXPECT_EQ(target.AccessType, TargetAccessType::TYPE);
+    EXPECT_EQ(target.TargetEntityType(), EntityClassType::Item) << "the bound entity's class, as it is not a player";
+
+    target.OverrideTargetGameObject(&Find("Post"));
+    target.SetTargetByType(EntityClassType::Item, nullptr);
+    EXPECT_EQ(target.TargetEntityType(), EntityClassType::Undefined);
+
+    target.SetTargetByName("", Owner());
+    EXPECT_EQ(target.AccessType, TargetAccessType::TYPE);
+    EXPECT_FALSE(target.IsValid());
+    EXPECT_EQ(target.TargetTag(), "Untagged");
+    EXPECT_EQ(target.TargetName(), "");
+}
+
 TEST_F(TargetTest, OnlyAnotherObjectResetsTheStatusAndTheCaches) {
     auto& post_renderer = Find("Post").AddComponent<platform::MeshRenderer>();
     auto& bone_renderer = Find("Far/Bone").AddComponent<platform::MeshRenderer>();
