@@ -225,11 +225,15 @@ TEST_F(WorldAnimationTest, TheEventListMirrorsAClip) {
 
     AnimationEventsObject list;
     list.UpdateAnimationEvents(clip);
-    ASSERT_EQ(list.Events().size(), 2u);
+    ASSERT_EQ(list.Events().size(), 3u) << "an event without a name is mirrored too";
     EXPECT_TRUE(list.GetAnimationEvents().empty());
     EXPECT_FALSE(list.UpdateRequired(clip));
+    list.AddAnimationDataEvent(&clip[0]);
+    list.AddAnimationDataEvent(&clip[2]);
+    EXPECT_EQ(list.Events().size(), 3u);
 
     clip.erase(clip.begin());
+    clip.pop_back();
     list.UpdateAnimationEvents(clip);
     const auto active = list.GetAnimationEvents();
     ASSERT_EQ(active.size(), 1u);

@@ -52,6 +52,24 @@ TEST_F(EntityStatusTest, HealingOvershootsUntilTheDurabilityIsRead) {
     EXPECT_EQ(status.Durability(), 40);
 }
 
+TEST_F(EntityStatusTest, EachInitAndResetDrawsTheInitialDurabilityAfreshAndRefills) {
+    EntityStatusObject& status =
+        LoadStatus(R"("Enabled": true, "InitialDurabilityMin": 50, "InitialDurabilityMax": 150)");
+    status.AddDamage(40);
+    ScriptDraws({0, 150});  // The lifespan is drawn first.
+    status.Reset();
+    EXPECT_EQ(status.InitialDurability(), 150);
+    EXPECT_EQ(status.Durability(), 150);
+
+    status.AddDamage(40);
+    ScriptDraws({0, 50});
+    status.Init(status.OwnerComponent());
+    EXPECT_EQ(status.InitialDurability(), 50);
+    EXPECT_EQ(status.Durability(), 50);
+    status.SetInitialDurability(500);
+    EXPECT_EQ(status.InitialDurability(), 150);
+}
+
 TEST_F(EntityStatusTest, MassIsDrawnOnceAndStaysWithinItsBounds) {
     EXPECT_EQ(LoadStatus(R"("MassMin": 0, "MassMax": 0)").Mass(), 0.1f);
     EXPECT_EQ(LoadStatus(R"("MassMaximum": 0)").Mass(), 0.1f);

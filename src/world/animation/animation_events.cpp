@@ -121,7 +121,7 @@ void AnimationEventsObject::UpdateAnimationEvents(ClipEvents events) {
         if (AnimationEventObject* entry = GetAnimationEventData(event.FunctionName)) {
             entry->IsActive = true;
         } else {
-            AddAnimationDataEvent(&event);
+            m_Events.push_back(std::make_shared<AnimationEventObject>(&event));
         }
     }
 }

@@ -75,7 +75,7 @@ public:
 
     /// Adds an inactive entry, unless the name is empty or listed already.
     void AddAnimationDataEvent(const platform::AnimationEvent* event);
-    /// Leaves exactly the entries active that the clip has, and adds those that are new.
+    /// Leaves exactly the entries active that the clip has, and adds those that are new, even without a name.
     void UpdateAnimationEvents(ClipEvents events);
     bool UpdateRequired(ClipEvents events);
     /// Made from the active entries.

@@ -203,6 +203,8 @@ TEST_F(CreatureStatusTest, HearingAndSmellFadeWithDistanceAndFitness) {
     status.SetDamageInPercent(40);
     EXPECT_FLOAT_EQ(status.ObjectSmellability(prey, &odour), 0.8f);
     EXPECT_FLOAT_EQ(status.SensesInPercent(), 96);
+    prey->GetComponent<VornCreatureOdourAttribute>()->OdourIntensity = -1;
+    EXPECT_FLOAT_EQ(status.ObjectSmellability(prey, nullptr), -0.5f) << "a sum of no smell is given as it is";
 
     bool flag = true;
     Vec3 position;

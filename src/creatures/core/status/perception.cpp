@@ -106,7 +106,7 @@ float StatusObject::ObjectAudibility(const SceneObject* object) const {
     for (const platform::AudioSource* source : object->GetComponentsInChildren<platform::AudioSource>()) {
         if (source->IsPlaying()) loudness += FadeOver(distance, source->MaxDistance) * source->Volume;
     }
-    return platform::Clamp01(loudness) * SenseAuditoryInPercent();
+    return loudness <= 0 ? loudness : platform::Clamp01(loudness) * SenseAuditoryInPercent();
 }
 
 float StatusObject::ObjectSmellability(const SceneObject* object, const OdourObject* odour) const {
@@ -117,7 +117,7 @@ float StatusObject::ObjectSmellability(const SceneObject* object, const OdourObj
         if (source->IsEnabled()) intensity += FadeOver(distance, source->OdourRange) * source->OdourIntensity;
     }
     if (odour && odour->Type != OdourType::NONE) intensity += odour->GetIntensityByDistance(distance);
-    return platform::Clamp01(intensity) * SenseOlfactoryInPercent() / 100;
+    return intensity <= 0 ? intensity : platform::Clamp01(intensity) * SenseOlfactoryInPercent() / 100;
 }
 
 bool StatusObject::ObjectInFieldOfView(const SceneObject* object, bool& flag, Vec3& position) const {

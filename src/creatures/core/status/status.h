@@ -137,9 +137,9 @@ public:
 
     /// 0..100.
     float ObjectVisibility(const SceneObject* object) const;
-    /// 0..100.
+    /// 0..100; below 0 only for sources of negative volume.
     float ObjectAudibility(const SceneObject* object) const;
-    /// 0..1.
+    /// 0..1; below 0 only for odours of negative intensity.
     float ObjectSmellability(const SceneObject* object, const OdourObject* odour) const;
 
     // Each of these sets `flag` to its answer, and writes the object's position only when that is true.
