@@ -144,6 +144,15 @@ TEST_F(WorldAnimationTest, AnEndTriggerFiresAtEachIntervalAndOnceMoreAtTheStop) 
     EXPECT_TRUE(TakeGroan());
 }
 
+TEST_F(WorldAnimationTest, AParameterKindMayBeGivenByItsNumber) {
+    RuleDriver& rule = LoadBindings(R"({"Name": "speed", "Type": 1}, {"Name": "status", "Type": 3},
+                                       {"Name": "done", "Type": 4}, {"Name": "groan", "Type": 9})");
+    using enum platform::AnimatorParameterType;
+    std::vector<platform::AnimatorParameterType> kinds;
+    for (const auto& parameter : rule.Animation.Animator.Parameters()) kinds.push_back(parameter->Type);
+    EXPECT_EQ(kinds, (std::vector{Float, Int, Bool, Trigger}));
+}
+
 TEST_F(WorldAnimationTest, ATriggerWithoutIntervalFiresOncePerRun) {
     RuleDriver& rule = LoadBindings(R"({"Enabled": true, "Name": "groan", "Type": "Trigger"})");
     for (int run = 0; run < 2; ++run) {

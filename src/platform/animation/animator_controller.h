@@ -12,7 +12,8 @@
 
 namespace platform {
 
-enum class AnimatorParameterType { Float, Int, Bool, Trigger };
+/// Scene data may give a kind by these numbers as well as by name.
+enum class AnimatorParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
 /// The number by which a parameter can be set in place of its name. Never 0.
 constexpr int AnimatorHash(std::string_view name) {
