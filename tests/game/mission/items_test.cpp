@@ -329,7 +329,9 @@ TEST_F(BlastTest, CoverReachAndSeveralCollidersDecideTheDamage) {
         { "name": "long", "position": [0, 0, 30],
           "components": { "BoxCollider": { "Size": [1, 1, 40] }, "rk_DamageHandler": { "MaxHealth": 20 } } },
         { "name": "crate", "position": [0, 0, -5], "components": { "BoxCollider": {}, "RigidBody": { "UseGravity": false } } },
-        { "name": "held", "position": [0, 0, 5], "components": { "BoxCollider": {}, "RigidBody": { "IsKinematic": true } } })";
+        { "name": "held", "position": [0, 0, 5], "components": { "BoxCollider": {}, "RigidBody": { "IsKinematic": true } } },
+        { "name": "cart", "position": [5, 0, -5], "components": { "RigidBody": { "UseGravity": false } },
+          "children": [ { "name": "wheel", "components": { "BoxCollider": {} } } ] })";
     for (const auto& [allowed, covered, twofold] : {std::tuple(false, 15, 15), {true, 20, 10}}) {
         Load("[" + targets + "]");
         Get<rk_DamageHandler>("long").CurrentHealth = 5;
@@ -344,6 +346,8 @@ TEST_F(BlastTest, CoverReachAndSeveralCollidersDecideTheDamage) {
         EXPECT_EQ(HealthOf("twofold"), twofold);
         EXPECT_EQ(HealthOf("long"), 5) << "neither hurt nor healed";
         EXPECT_LT(Get<platform::RigidBody>("crate").Velocity().z, -1);
+        const Vec3 cart = Get<platform::RigidBody>("cart").Velocity();
+        EXPECT_TRUE(cart.x > 1 && cart.z < -1) << "a collider is pushed through the body it belongs to";
     }
 }
 

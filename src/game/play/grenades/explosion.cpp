@@ -59,7 +59,7 @@ void rk_Explosion::Hit(platform::Collider& collider) {
 
     AddVeskCameraShake(target);
     if (TargetInCover(target)) return;
-    if (const auto* body = collider.Object().GetComponent<platform::RigidBody>(); body && !body->IsKinematic) {
+    if (const auto* body = collider.AttachedBody(); body && !body->IsKinematic) {
         AddRigidbodyForce(target);
     } else {
         AddVeskForce(target);
@@ -78,8 +78,8 @@ bool rk_Explosion::TargetInCover(const Target& target) const {
 void rk_Explosion::AddRigidbodyForce(const Target& target) const {
     const bool is_grounded = platform::Raycast(target.Position, -Vec3::Up(), kBlastGroundProbe).has_value();
     const float force = Force / platform::TimeScale() / rk_TimeUtility::AdjustedTimeScale();
-    target.Collider.Object().GetComponent<platform::RigidBody>()->AddExplosionForce(force, GetTransform().Position(),
-                                                                                    Radius, is_grounded ? UpForce : 0);
+    target.Collider.AttachedBody()->AddExplosionForce(force, GetTransform().Position(), Radius,
+                                                      is_grounded ? UpForce : 0);
 }
 
 void rk_Explosion::AddVeskForce(const Target& target) const {
