@@ -137,9 +137,25 @@ public:
         }
     }
 
-    void RunFrame() {
-        m_Player->GetTransform().SetPosition(yard::QuarryAt(platform::FrameCount()));
+    /// `lead` frames puts the quarry that much further along its circle.
+    void RunFrame(int lead = 0) {
+        m_Player->GetTransform().SetPosition(yard::QuarryAt(platform::FrameCount() + lead));
         m_Engine.Step(yard::kFrame);
+    }
+
+    /// Puts off every zombie's next reaction for good; one whose target is gone or reached still reacts.
+    void HoldOffReactions() {
+        for (VornCreatureControl* zombie : platform::FindComponents<VornCreatureControl>()) {
+            zombie->Creature().Status().ReactionTime = platform::kInfinity;
+        }
+    }
+
+    int CountReactions() const {
+        int reactions = 0;
+        for (const VornCreatureControl* zombie : platform::FindComponents<VornCreatureControl>()) {
+            reactions += zombie->ReactionCount();
+        }
+        return reactions;
     }
 
     int CountChasers() const {
@@ -200,6 +216,26 @@ void Horde(benchmark::State& state) {
     MeasureChase(state, [&] { horde.RunFrame(); });
     state.counters["bytes_per_creature"] = static_cast<double>(HeapBytesInUse() - bytes_before) / count;
     state.counters["chasing"] = horde.CountChasers();
+
+    // What the frames cost in allocations beyond the reactions: frames in which no zombie reacted. A zombie that has
+    // reached the quarry reacts in every frame, so the quarry runs well ahead of the horde here.
+    constexpr int kQuietFrames = 60;
+    constexpr int kQuarryLead = 1000;
+    horde.HoldOffReactions();
+    int quiet_frames = 0;
+    std::size_t quiet_allocations = 0;
+    for (int frame = 0; frame < kQuietFrames; ++frame) {
+        const int reactions_before = horde.CountReactions();
+        const std::size_t before = Allocations::SoFar().Count;
+        horde.RunFrame(kQuarryLead);
+        const std::size_t made = Allocations::SoFar().Count - before;
+        if (horde.CountReactions() != reactions_before) continue;
+        quiet_allocations += made;
+        ++quiet_frames;
+    }
+    state.counters["quiet_frames"] = quiet_frames;
+    state.counters["allocations_without_reactions"] =
+        quiet_frames > 0 ? static_cast<double>(quiet_allocations) / quiet_frames : 0;
 }
 BENCHMARK(Horde)->Apply(HordeSizes);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -21,8 +22,17 @@ public:
         }
     }
 
+    /// Each text that an event has passed, made once: a text held as a `Value` lives on the heap.
+    const Value& TextArgument(const std::string& text) {
+        const auto known = m_TextArguments.find(text);
+        return known != m_TextArguments.end() ? known->second : m_TextArguments.emplace(text, text).first->second;
+    }
+
     std::vector<Ref<Playback>> Playbacks;
     std::set<std::string> Reported;
+
+private:
+    std::map<std::string, Value, std::less<>> m_TextArguments;
 };
 
 namespace {
@@ -66,9 +76,12 @@ Vec4 BlendOffsets(Vec4 from, Vec4 to, float weight, ClipProperty property) {
 /// The first of the event's parameters that a method takes; a method without parameters takes any.
 bool CallEventMethod(Component& receiver, const AnimationEvent& event) {
     if (!receiver.GetType().HasMethod(event.FunctionName)) return false;
-    const std::array<Value, 3> arguments{event.StringParameter, event.FloatParameter, event.IntParameter};
-    return std::ranges::any_of(arguments, [&](const Value& argument) {
-        return receiver.CallMethod(event.FunctionName, {&argument, 1}).has_value();
+    const Value number(event.FloatParameter);
+    const Value whole_number(event.IntParameter);
+    const std::array<const Value*, 3> arguments{&Engine::State<AnimationSystem>().TextArgument(event.StringParameter),
+                                                &number, &whole_number};
+    return std::ranges::any_of(arguments, [&](const Value* argument) {
+        return receiver.CallMethod(event.FunctionName, {argument, 1}).has_value();
     });
 }
 

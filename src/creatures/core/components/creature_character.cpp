@@ -125,6 +125,7 @@ void VornCreatureCharacter::React() {
     DoUpdate();
     if (IsPaused) return TakeIdleMode();
     if (Creature().SelectStandardBehaviour() || !Creature().IsReactionTime(&GetTransform())) return;
+    ++m_ReactionCount;
     GatherTargets();
     Creature().SelectActiveTarget();
     ReactComplete();

@@ -32,6 +32,8 @@ public:
 
     /// Raises `OnUpdate`, then takes a forced mode or, when it is time, chooses a target.
     virtual void React();
+    /// How many times it has chosen a target so far.
+    int ReactionCount() const { return m_ReactionCount; }
     virtual void Move();
 
     // Both take their standard mode first, if that is enabled.
@@ -104,6 +106,7 @@ private:
     Lazy<CreatureObject> m_Creature;
     bool m_CoUpdateIsRunning = false;
     int m_Life = 0;  ///< Grows at each disable, which ends the routine of the life before.
+    int m_ReactionCount = 0;
 };
 
 }  // namespace Vorn::Creatures

@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+/// Arrivals that a frame usually brings; the room for a larger burst, such as a waking horde, is given back.
+constexpr std::size_t kUsualArrivals = 256;
+
+}  // namespace
 
 void Passes::Join(Component& component) {
     if (!component.m_IsStarted) {
@@ -78,6 +84,7 @@ const std::vector<Passes::Roster::Entry>& Passes::Roster::Tidy() {
         const auto first_arrival = m_Entries.insert(m_Entries.end(), m_Arrivals.begin(), m_Arrivals.end());
         std::ranges::inplace_merge(m_Entries, first_arrival, {}, &Entry::Id);
         m_Arrivals.clear();
+        if (m_Arrivals.capacity() > kUsualArrivals) m_Arrivals.shrink_to_fit();
     }
     return m_Entries;
 }
