@@ -110,6 +110,24 @@ TEST_F(EnvironmentTest, MorningFogSwallowsTheSkyAndNeedsNoCamera) {
     EXPECT_EQ(world.MaxTemperature, 50);
 }
 
+TEST_F(EnvironmentTest, WeatherWithoutAClockIsThatOfMidnightOnNewYearsDayButAsBrightAsNoon) {
+    Load(R"({"name": "Camera", "tag": "MainCamera", "components": {"Camera": {}}})");
+    platform::Atmosphere& air = platform::Atmosphere::Current();
+    air.FogDensity = 0.04f;
+    WeatherObject weather;
+    weather.UseTemperature = weather.UseFog = true;
+    weather.Update();
+    EXPECT_EQ(weather.Temperature(), 0) << "disabled";
+    EXPECT_FLOAT_EQ(air.FogDensity, 0.04f);
+
+    weather.Enabled = true;
+    weather.Update();
+    EXPECT_FLOAT_EQ(weather.Temperature(), (10 - 15) / 2.0f * 0.25f);
+    EXPECT_FLOAT_EQ(air.FogDensity, 0.03f) << "a quarter of the way to no fog";
+    EXPECT_EQ(weather.FogColor(), weather.FogDayColor);
+    EXPECT_EQ(air.FogColor, weather.FogDayColor);
+}
+
 TEST_F(EnvironmentTest, ChangingTheScaleConvertsTheTemperaturesOnce) {
     auto& world = Make<VornWorldEnvironment>();
     world.MaxTemperature = 100;

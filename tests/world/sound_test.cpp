@@ -23,6 +23,18 @@ protected:
         return source->IsPlaying() ? source->Voices().back().Id : 0;
     }
 
+    /// Frames of 0.25 s at speed 1: the ones, counted from 1, in which a step was heard.
+    std::vector<int> WalkOn(FootstepAudioPlayerObject& player, int frames) {
+        std::vector<int> steps;
+        for (int frame = 1; frame <= frames; ++frame) {
+            Step(1, 0.25f);
+            const auto before = LastVoice(player.Source());
+            player.Update(1);
+            if (LastVoice(player.Source()) != before) steps.push_back(frame);
+        }
+        return steps;
+    }
+
     VornWorldBehaviour& m_Owner = Make<VornWorldBehaviour>();
     const SoundClip m_Moan = platform::AudioClip::Silence("moan", 1);
     const SoundClip m_Growl = platform::AudioClip::Silence("growl", 1);
@@ -184,19 +196,31 @@ TEST_F(WorldSoundTest, FootstepsFollowTheIntervalOfTheSpeed) {
     FootstepAudioPlayerObject player(&m_Owner);
     player.SetData(gravel);
 
-    std::vector<int> steps;
-    for (int frame = 1; frame <= 7; ++frame) {
-        Step(1, 0.25f);
-        const auto before = LastVoice(player.Source());
-        player.Update(1);
-        if (LastVoice(player.Source()) != before) steps.push_back(frame);
-    }
-    EXPECT_EQ(steps, (std::vector{3, 6}));
+    EXPECT_EQ(WalkOn(player, 7), (std::vector{3, 6}));
 
     player.Update(0);
     EXPECT_FALSE(player.Source()->IsPlaying());
     player.Update(1);  // The timer went on counting while it stood.
     EXPECT_TRUE(player.Source()->IsPlaying());
+}
+
+TEST_F(WorldSoundTest, FootstepsWantClipsDataAndAnIntervalAboveZero) {
+    const auto gravel = MakeSound<FootstepAudioObject>({});
+    *gravel->Interval = platform::Curve::Linear(0, 0.5f, 1, 0.5f);
+    FootstepAudioPlayerObject player(&m_Owner);
+    player.SetData(gravel);
+    WalkOn(player, 4);
+    gravel->Clips() = {m_Moan};
+    EXPECT_EQ(WalkOn(player, 3), std::vector{3}) << "the timer stood while there was nothing to play";
+
+    *gravel->Interval = platform::Curve();
+    player.Source()->PlayOneShot(m_Growl);
+    player.Update(1);
+    EXPECT_FALSE(player.Source()->IsPlaying()) << "a curve without keys stops the steps";
+
+    *gravel->Interval = platform::Curve::Linear(0, 0.5f, 1, 0.5f);
+    player.SetData(nullptr);
+    EXPECT_EQ(WalkOn(player, 4), std::vector<int>());
 }
 
 TEST_F(WorldSoundTest, AToolPlaysTheSoundOfItsStateOnly) {
