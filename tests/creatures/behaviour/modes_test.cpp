@@ -212,6 +212,31 @@ TEST_F(BehaviourModeTest, EndInfluenceAppliesAtEveryDeactivation) {
     EXPECT_EQ(Control().StatusDamageInPercent(), 10);
 }
 
+TEST_F(BehaviourModeTest, ACopiedInfluenceKeepsItsOwnTimerAndADisabledOneChangesNothing) {
+    LoadModes(R"({"Key": "REST", "Rules": [{}]})");
+    InfluenceObject source;
+    source.Enabled = source.UseDamageInPercent = true;
+    source.Damage = 5;
+    source.InitialImpulsTime = 7;
+    InfluenceObject influence;
+    influence.UseEnd = true;
+    influence.InitialImpulsTime = 2;
+
+    influence.Copy(&source);
+    EXPECT_TRUE(influence.Enabled && influence.UseDamageInPercent);
+    EXPECT_EQ(influence.Damage, 5);
+    EXPECT_TRUE(influence.UseEnd);
+    EXPECT_EQ(influence.InitialImpulsTime, 2);
+
+    influence.Start();
+    influence.Stop(&Control());
+    EXPECT_EQ(Control().StatusDamageInPercent(), 5);
+    influence.Enabled = false;
+    influence.Start();
+    influence.Stop(&Control());
+    EXPECT_EQ(Control().StatusDamageInPercent(), 5);
+}
+
 TEST_F(BehaviourModeTest, RuleThatIsLeftGetsTheEndOfItsAnimation) {
     BehaviourObject& behaviour = LoadModes(R"({"Key": "ACT", "Rules": [
         {"Enabled": true, "LengthMin": 1, "LengthMax": 1},

@@ -17,6 +17,7 @@
 #include "platform/input/touch_layout.h"
 #include "platform/machines/state_machine.h"
 #include "platform/render/camera.h"
+#include "platform/render/overlay.h"
 #include "platform/scene/describe.h"
 #include "platform/ui/elements/label.h"
 
@@ -108,6 +109,20 @@ TEST_F(KitWeaponsTest, TheAmmoTextBlinksWhenEmptyAndStaysAsItIsForTheGrenade) {
     EXPECT_TRUE(RunUntil(is_dark, 1));
     Wield("i_grenade");
     EXPECT_EQ(AmmoText(), "0/300");
+}
+
+TEST_F(KitWeaponsTest, APickupMessageFadesToClear) {
+    Enter();
+    Player().HUDText.Send("Ammo +30");
+    RunFor(2);
+    const auto& items = platform::Engine::State<platform::Overlay>().Items();
+    const auto message = std::ranges::find(items, std::string("Ammo +30"), &platform::Overlay::Item::Text);
+    ASSERT_NE(message, items.end());
+    const Color tint = message->Tint;
+    EXPECT_LT(tint.a, 0.7f);
+    EXPECT_GT(tint.a, 0.01f);
+    // White and opacity fade together, so the text darkens as it goes.
+    EXPECT_NEAR(tint.r, tint.a, 1e-4f);
 }
 
 TEST_F(KitWeaponsTest, TheReloadPoseRunsOnItsOwnClock) {

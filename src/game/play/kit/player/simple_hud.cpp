@@ -97,7 +97,7 @@ void rk_SimpleHUD::DrawThrownAmmo(int count) {
 void rk_SimpleHUD::DrawMessage() {
     constexpr float kFaintestAlpha = 0.01f;
     if (m_PickupMessage.empty() || m_MessageColor.a < kFaintestAlpha) return;
-    m_MessageColor = Lerp(m_MessageColor, Color::White().WithAlpha(0), platform::FrameTime() * kMessageFadeRate);
+    m_MessageColor = Lerp(m_MessageColor, m_InvisibleColor, platform::FrameTime() * kMessageFadeRate);
     const auto [width, height] = platform::ScreenSize();
     platform::Engine::State<platform::Overlay>().DrawLabel(
         {200, 150, width - 400, height - 400}, m_PickupMessage,

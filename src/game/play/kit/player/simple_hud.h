@@ -64,4 +64,5 @@ private:
     float m_NextAllowedPlayHealthLowSoundTime = 0;
     std::string m_PickupMessage;
     Color m_MessageColor{1, 1, 1, 2};
+    Color m_InvisibleColor = Color::Clear();  ///< What the message fades to.
 };
