@@ -306,8 +306,7 @@ TEST_F(CreatureDisplayTest, APlayerSeesItsStateAndTheLabelsOfWhatIsNear) {
 }
 
 TEST_F(CreatureDisplayTest, FlagsAreSharedWhileGlobalAndLeavingOverwritesTheSharedOnes) {
-    LoadWorld(
-        R"({"template": "walker", "components": {"VornCreatureControl": {"Display": {"Local": {"ShowHelp": true}}}}})");
+    LoadWorld(R"({"template": "walker", "components": {"VornCreatureControl": {"Display": {"ShowHelp": true}}}})");
     DisplayData& first = Zombie().Display;
     DisplayData second;
     first.SetUseGlobalAll(true);

@@ -17,7 +17,7 @@ void DisplayFlags::Describe(platform::Type<DisplayFlags>& type) {
                 FIELD(FoldoutInteraction), FIELD(FoldoutEnvironment));
 }
 
-void DisplayData::Describe(platform::Type<DisplayData>& type) { type.Fields(FIELD(m_Local)); }
+void DisplayData::Describe(platform::Type<DisplayData>& type) { type.Extends<DisplayFlags>(); }
 
 void DisplayData::SetUseGlobalAll(bool use) const {
     if (!use) SetLocalToGlobal();

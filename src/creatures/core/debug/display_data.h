@@ -71,10 +71,18 @@ struct GlobalDisplayData : DisplayFlags {
     bool FoldoutMemory = true;
 };
 
-/// One creature's flags.
-class DisplayData {
+/// One creature's flags, which scene data sets as its own fields.
+class DisplayData : protected DisplayFlags {
 public:
     static void Describe(platform::Type<DisplayData>& type);
+
+    DisplayData() {
+        FoldoutEssentialsHome = false;
+        FoldoutEssentialsBehaviours = false;
+        FoldoutEssentialsMotion = false;
+        FoldoutEssentialsBodyParts = false;
+        FoldoutEssentialsSystem = false;
+    }
 
     static bool UseGlobalAll() { return GlobalDisplayData::Current().UseGlobalAll; }
     static bool UseGlobal() { return UseGlobalAll(); }
@@ -82,19 +90,15 @@ public:
     void SetUseGlobalAll(bool use) const;
 
     /// The ones to read and write: the shared ones while those are in use.
-    DisplayFlags& Flags() { return UseGlobal() ? Shared() : m_Local; }
+    DisplayFlags& Flags() { return UseGlobal() ? Shared() : *this; }
 
-    void SetLocalToGlobal() const { Shared() = m_Local; }
-    void SetGlobalToLocal() { m_Local = Shared(); }
+    void SetLocalToGlobal() const { Shared() = *this; }
+    void SetGlobalToLocal() { DisplayFlags::operator=(Shared()); }
 
 private:
-    static DisplayFlags& Shared() { return GlobalDisplayData::Current(); }
+    friend class platform::Type<DisplayData>;  // The type table reads the flags through the base.
 
-    DisplayFlags m_Local{.FoldoutEssentialsHome = false,
-                         .FoldoutEssentialsBehaviours = false,
-                         .FoldoutEssentialsMotion = false,
-                         .FoldoutEssentialsBodyParts = false,
-                         .FoldoutEssentialsSystem = false};
+    static DisplayFlags& Shared() { return GlobalDisplayData::Current(); }
 };
 
 }  // namespace Vorn::Creatures::inline Objects
