@@ -71,6 +71,8 @@ TEST_F(CustomGizmosTest, StepSizesFollowTheRadius) {
     EXPECT_EQ(GetBestDegrees(0.5f, 90), 45);
     EXPECT_EQ(GetBestDegrees(10, 90), 180 / 23.0f);
     EXPECT_EQ(GetBestDegrees(0.5f, 0), 45);
+    // At a radius of 0.75 the longest step is 0.5 / 0.75 * 57.29578 + 5 = 43.1971893; an arc of that takes one step.
+    EXPECT_EQ(GetBestDegrees(0.75f, 21.5985947f), 43.1971893f);
 }
 
 TEST_F(CustomGizmosTest, PathsAreShortenedAndArrowsPointAlongThem) {

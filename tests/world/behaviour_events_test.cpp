@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "framework/components/world_entity.h"
+#include "platform/input/input.h"
 #include "platform/math/format.h"
 #include "platform/scene/describe.h"
 #include "support/scene_test.h"
+#include "world/events/input_events.h"
 
 namespace Vorn::World {
 namespace {
@@ -42,10 +44,23 @@ struct EventProbe : VornWorldBehaviour {
     BehaviourEventsObject Events;
 };
 
+/// Checks its input events once a frame, as a player does.
+struct InputProbe : VornWorldBehaviour {
+    static void Describe(platform::Type<InputProbe>& type) {
+        type.Extends<VornWorldBehaviour>();
+        type.Fields(FIELD(Inputs));
+    }
+
+    void OnFrame() override { Inputs.Update(&Object()); }
+
+    InputEventsObject Inputs;
+};
+
 class BehaviourEventsTest : public SceneTest {
 protected:
     BehaviourEventsTest() {
         Register<EventProbe>();
+        Register<InputProbe>();
         ProvideFile("templates/probe.json", R"({"components": {"EventProbe": {}},
                                                 "children": [{"name": "Head", "components": {"EventProbe": {}}}]})");
     }
@@ -153,6 +168,44 @@ TEST_F(BehaviourEventsTest, ACopiedListHasItsOwnEvents) {
     EXPECT_EQ(event.Event().FunctionName, "Take");
     EXPECT_EQ(event.Event().ParameterInteger, 7);
     EXPECT_FALSE(event.Event().UseCustomFunction);
+}
+
+TEST_F(BehaviourEventsTest, InputEventsSendWhileTheirInputIsActive) {
+    /// An event on the axis "Vertical" that logs its text.
+    const auto on_axis = [](const std::string& settings, const char* text) {
+        return R"({"AxisInput": {"Name": "Vertical"}, )" + settings +
+               R"("Event": {"FunctionName": "Take", "ParameterType": "String", "ParameterString": ")" + text + R"("}})";
+    };
+    const std::string events[] = {
+        on_axis(R"("Enabled": true, "UseKeyInput": true, "KeyInput": "E", )", "key"),
+        on_axis(R"("Enabled": true, )", "axis"),
+        on_axis(R"("Enabled": true, "UseTimer": true, )", "switched-off timer"),
+        on_axis(R"("Enabled": true, "UseTimer": true, "Timer": {"Enabled": true, "UseEnd": true}, )", "end"),
+        on_axis("", "switched-off event"),
+        on_axis(R"("Enabled": true, "UseTimer": true, "Timer": {"Enabled": true, "UseInterval": true}, )", ""),
+    };
+    std::string list;
+    for (const std::string& event : events) list += (list.empty() ? "" : ", ") + event;
+    Load(
+        R"({"name": "Player", "components": {"EventProbe": {}, "InputProbe": {"Inputs": {"Enabled": true, "Events": [)" +
+        list + "]}}}}");
+    InputEventsObject& inputs = Get<InputProbe>("Player").Inputs;
+    inputs.Events()[5]->Event().FunctionName.clear();
+
+    platform::GetInput().Press(platform::KeyCode::E);
+    platform::GetInput().HoldAxis("Vertical", 1);
+    Step(3);
+    EXPECT_TRUE(inputs.Events()[5]->Timer().Active()) << "a nameless event still runs its timer";
+    platform::GetInput().HoldAxis("Vertical", 0);
+    Step(27);  // The key is held throughout.
+    EXPECT_THAT(LogLines(), ElementsAre("key", "axis", "axis", "axis", "end"));
+
+    inputs.Enabled = false;
+    platform::GetInput().Release(platform::KeyCode::E);
+    platform::GetInput().Press(platform::KeyCode::E);
+    platform::GetInput().HoldAxis("Vertical", 1);
+    Step(3);
+    EXPECT_EQ(LogLines().size(), 5u);
 }
 
 }  // namespace

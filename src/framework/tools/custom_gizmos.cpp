@@ -23,6 +23,7 @@ constexpr float kOrbitCircleStep = 5;
 constexpr float kOrbitSecondsPerStep = 0.02f;
 constexpr float kArrowArcOvershoot = 0.15f;
 constexpr int kCapSegments = 25;
+constexpr float kDegreesPerRadian = 57.29578f;  ///< As the step rule has it, a little above the platform's figure.
 
 /// From `first` up to and including `last`.
 std::vector<float> AnglesBetween(float first, float last, float step) {
@@ -86,7 +87,7 @@ float GetCircleDegrees(float radius) {
 }
 
 float GetBestDegrees(float radius, float angle) {
-    const float longest_step = std::min(0.5f / radius * platform::kRadToDeg + 5, 45.0f);
+    const float longest_step = std::min(0.5f / radius * kDegreesPerRadian + 5, 45.0f);
     const float steps = std::ceil(2 * angle / longest_step);
     return steps == 0 ? longest_step : 2 * angle / steps;
 }
