@@ -70,7 +70,8 @@ void VornWorldEntity::ApplyImpact(const Vec3& direction, float force) {
         RootEntity().ApplyImpact(direction, force);
         return;
     }
-    m_ImpactForce += direction.WithY(std::abs(direction.y)).Normalized() * force / Mass();
+    const Vec3 push = direction.Normalized();
+    m_ImpactForce += push.WithY(std::abs(push.y)).Normalized() * force / Mass();
 }
 
 bool VornWorldEntity::HasImpact() const { return m_ImpactForce.Length() > kWeakestImpact; }
