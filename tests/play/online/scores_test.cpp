@@ -1,3 +1,4 @@
+#include "game/meta/menu/menu_helper.h"
 #include "game/meta/online/hs_controller.h"
 #include "game/meta/online/leaderboards.h"
 #include "game/meta/score_calculator.h"
@@ -232,6 +233,18 @@ TEST_F(LeaderboardTest, TheServersAmountIsClaimedAndItsIdsCannotAddToTheQuery) {
     m_Held[0]->Finish(R"({ "status": "claimable" })");
     Step(2);
     EXPECT_EQ(Saved(profile::kGem), 43);
+}
+
+TEST_F(LeaderboardTest, AClaimWithoutTheMenusLogicStillSaysItSucceeded) {
+    AnswerEverythingWith(R"([{ "player_id": ")" + OwnId() + R"(", "id": "4", "status": 0, "reward": 50 }])");
+    Open("btn_winners");
+    platform::DestroyNow(&Get<MenuHelper>("AllWeapons"));
+    AnswerEverythingWith(R"({ "status": "claimable" })");
+    Click("btn_get_reward");
+    Step(2);
+    EXPECT_EQ(Saved(profile::kGem), 60);
+    EXPECT_TRUE(IsShown("Purchase_Reward_Dialog"));
+    EXPECT_EQ(TextOf("txt_purchase_success"), "Reward Claim Success");
 }
 
 TEST_F(LeaderboardTest, AMalformedReplyKeepsTheListAndColumnsMayDifferInLength) {
