@@ -222,6 +222,13 @@ TEST_F(MenuShopTest, AShortLoadoutIsLengthenedAndASpoiltOneLeftAlone) {
     EXPECT_THAT(Stored("EquippedWeapons"), ElementsAre("1Pistol", "0", "0", "i_grenade"));
 }
 
+TEST_F(MenuShopTest, AnItemThatRanOutLeavesAShortLoadoutAsLong) {
+    CheckedStore().SetStringArray("EquippedWeapons", {"1Pistol", "0", "i_ammobox"});
+    Give("i_ammobox", 0);
+    Helper().RefreshEquippedItems();
+    EXPECT_THAT(Stored("EquippedWeapons"), ElementsAre("1Pistol", "0", "0"));
+}
+
 TEST_F(MenuShopTest, DrinksAndFishRestoreEnergy) {
     const std::tuple<std::string, std::string, int, int> meals[] = {{"i_energydrink", "Drink", 10, 11},
                                                                     {"i_cannedfish", "Eat", 12, 10},

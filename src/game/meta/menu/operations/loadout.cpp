@@ -62,13 +62,15 @@ bool MenuHelper::IsEquippedWeapon(std::string_view id) const {
 }
 
 void MenuHelper::RefreshEquippedItems() {
-    auto loadout = menu::UsableLoadout();
-    if (!loadout) return;
-    for (std::string& item_id : std::span(*loadout).subspan(menu::kFirstItemSlot)) {
+    if (!menu::UsableLoadout()) return;
+    // Stored as long as it was: a slot that the loadout lacks is empty already.
+    std::vector<std::string> entries = CheckedStore().GetStringArray(profile::kEquippedWeapons);
+    for (std::size_t slot = menu::kFirstItemSlot; slot < std::min(entries.size(), kLoadoutSlots.size()); ++slot) {
+        const std::string& item_id = entries[slot];
         if (menu::IsEmptySlot(item_id) || CheckedStore().GetInt(item_id) > 0) continue;
         CheckedStore().SetInt(item_id, 0);
-        item_id = profile::kEmptySlot;
-        profile::WriteLoadout(*loadout);
+        entries[slot] = profile::kEmptySlot;
+        CheckedStore().SetStringArray(profile::kEquippedWeapons, entries);
     }
 }
 
