@@ -3,6 +3,7 @@
 #include "game/meta/menu/loadout_window.h"
 #include "game/meta/menu/menu_scene.h"
 #include "game/play/weapon_stats.h"
+#include "platform/machines/state_machine.h"
 #include "play/menu/menu_test.h"
 
 namespace {
@@ -210,6 +211,24 @@ TEST_F(MenuShopTest, AnItemIsBoughtEquippedAndDroppedWhenItRunsOut) {
     EXPECT_EQ(Held("i_grenade"), 0);
 }
 
+TEST_F(MenuShopTest, AnEmptySlotAsksForItsShopAndShowsNoPreview) {
+    Click("tab_loadout");
+    ASSERT_TRUE(Find("AllWeapons/1Pistol").IsActiveSelf() && Find("weapon_1/selected_bg").IsActiveSelf());
+    // What is shown when the slot asks, before its shop opens.
+    std::vector<std::string> received, shown;
+    platform::Referable listener;
+    Get<platform::StateMachine>("weapon_2").Received.Subscribe(listener, [&](const std::string& event) {
+        received.push_back(event);
+        for (const std::string slot : {"weapon_1", "weapon_2", "item_1", "item_2"})
+            if (Find(slot + "/selected_bg").IsActiveSelf()) shown.push_back(slot);
+        for (const SceneObject* preview : Find("AllWeapons").Children())
+            if (preview->IsActiveSelf()) shown.push_back(preview->Name());
+    });
+    Get<MenuHelper>("Loadout_Window").Activate3DWeaponObject("1");
+    EXPECT_THAT(received, ElementsAre("show_weapon_window"));
+    EXPECT_THAT(shown, testing::IsEmpty());
+}
+
 TEST_F(MenuShopTest, AShortLoadoutIsLengthenedAndASpoiltOneLeftAlone) {
     CheckedStore().SetStringArray("EquippedWeapons", {"1Pistol"});
     Click("tab_loadout");
@@ -277,6 +296,10 @@ TEST_F(MenuShopTest, ACratePaysWhatItShows) {
         EXPECT_EQ(Held(crate), 0);
         EXPECT_FALSE(IsShown("btn_use"));
     }
+    Select("tab_items", "i_goldbox");
+    ASSERT_TRUE(IsShown("Camera/HolyEffect5"));
+    Helper().SetItemDefinitions("i_energydrink");
+    EXPECT_FALSE(IsShown("Camera/HolyEffect5"));
     EXPECT_EQ(TextOf("txt_gold"), "3000");
     EXPECT_EQ(TextOf("txt_gem"), "24");
     EXPECT_EQ(TextOf("i_grenade/txt_count"), "4");
