@@ -4,6 +4,7 @@
 #include "game/meta/menu/menu_scene.h"
 #include "game/play/weapon_stats.h"
 #include "platform/machines/state_machine.h"
+#include "platform/ui/widgets/button.h"
 #include "play/menu/menu_test.h"
 
 namespace {
@@ -227,6 +228,18 @@ TEST_F(MenuShopTest, AnEmptySlotAsksForItsShopAndShowsNoPreview) {
     Get<MenuHelper>("Loadout_Window").Activate3DWeaponObject("1");
     EXPECT_THAT(received, ElementsAre("show_weapon_window"));
     EXPECT_THAT(shown, testing::IsEmpty());
+}
+
+TEST_F(MenuShopTest, EveryFilledSlotCanBeClicked) {
+    const std::array<std::string, 4> slots = {"weapon_1", "weapon_2", "item_1", "item_2"};
+    for (const std::string& slot : slots) Get<platform::Button>(slot).Interactable = false;
+    CheckedStore().SetStringArray("PurchasedWeapons", {"1Pistol", "8Ak47"});
+    CheckedStore().SetStringArray("EquippedWeapons", {"1Pistol", "8Ak47", "i_grenade", "i_ammobox"});
+    Give("i_ammobox", 2);
+    Click("tab_loadout");
+    EXPECT_EQ(TextOf("item_2/name"), "AMMO BOX");
+    EXPECT_EQ(TextOf("item_2/count"), "X 2");
+    for (const std::string& slot : slots) EXPECT_TRUE(Get<platform::Button>(slot).Interactable) << slot;
 }
 
 TEST_F(MenuShopTest, AShortLoadoutIsLengthenedAndASpoiltOneLeftAlone) {
