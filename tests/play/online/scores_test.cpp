@@ -171,6 +171,16 @@ TEST_F(LeaderboardTest, TodaysTableListsEveryoneAndScrollsToThePlayer) {
     Open("btn_scores");
     EXPECT_EQ(Rows("Scores_Dialog").size(), 20);
     EXPECT_NEAR(Get<platform::ScrollView>("scroll_scores").Position(), 1 - 10.3f / 20, 1e-3);
+
+    // At the top, or not in the table at all: the view stays at the top.
+    for (const char* own_id : {"late0", "nobody"}) {
+        PlainStore().SetString(platform::Analytics::kUserIdKey, "me");
+        Open("btn_scores");
+        ASSERT_LT(Get<platform::ScrollView>("scroll_scores").Position(), 1);
+        PlainStore().SetString(platform::Analytics::kUserIdKey, own_id);
+        Open("btn_scores");
+        EXPECT_EQ(Get<platform::ScrollView>("scroll_scores").Position(), 1) << own_id;
+    }
 }
 
 TEST_F(LeaderboardTest, EveryRowOfThePlayerIsMarked) {
