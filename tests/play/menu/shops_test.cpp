@@ -225,6 +225,8 @@ TEST_F(MenuShopTest, AnEmptySlotAsksForItsShopAndShowsNoPreview) {
         for (const SceneObject* preview : Find("AllWeapons").Children())
             if (preview->IsActiveSelf()) shown.push_back(preview->Name());
     });
+    Get<MenuHelper>("Loadout_Window").Activate3DWeaponObject("01");
+    EXPECT_THAT(received, testing::IsEmpty());
     Get<MenuHelper>("Loadout_Window").Activate3DWeaponObject("1");
     EXPECT_THAT(received, ElementsAre("show_weapon_window"));
     EXPECT_THAT(shown, testing::IsEmpty());

@@ -8,13 +8,15 @@
 #include "game/meta/menu/progress.h"
 #include "game/play/names.h"
 #include "platform/machines/variables.h"
-#include "platform/math/format.h"
 #include "platform/services/storage/checked_settings.h"
 
 using menu::kLoadoutSlots;
 using platform::CheckedStore;
 
 namespace {
+
+/// Exactly these texts: "01" selects nothing.
+constexpr std::string_view kSlotNumbers[] = {"0", "1", "2", "3"};
 
 constexpr std::pair<int, std::string_view> kItemButtonsBySlot[] = {{2, "Button-Item1"}, {3, "Button-Item2"}};
 
@@ -31,8 +33,8 @@ void MenuHelper::Activate3DWeaponObject(std::string_view slot) {
     const auto loadout = menu::UsableLoadout();
     if (!loadout) return;
     menu::Previews().HideChildren();
-    const int index = platform::ParseInt(slot).value_or(-1);
-    if (index < 0 || index >= std::ssize(kLoadoutSlots)) return;
+    const auto index = std::ranges::find(kSlotNumbers, slot) - std::begin(kSlotNumbers);
+    if (index >= std::ssize(kLoadoutSlots)) return;
 
     const MenuObject slot_object = MenuObject(*this)[kLoadoutSlots[index]];
     if (index > 0 && menu::IsEmptySlot((*loadout)[index])) return slot_object.Send("show_weapon_window");
