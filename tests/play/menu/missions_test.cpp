@@ -95,6 +95,11 @@ TEST_F(MenuMissionTest, AMissionKeepsItsSetPieceSpendsEnergyAndUnlocksTheNext) {
     LevelHelper().ActivateCurrentMission();
     EXPECT_THAT(NoticeDelays(), ElementsAre(3700));
 
+    // The top bar is the menu's alone: here a negative energy stays as it is.
+    Give("Energy", -1);
+    LevelHelper().SetCoins();
+    EXPECT_EQ(Held("Energy"), -1);
+
     LevelHelper().SetNextMissionParameters();
     OpenMenu();
     EXPECT_TRUE(IsShown("Play_Window"));

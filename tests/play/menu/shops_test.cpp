@@ -3,6 +3,8 @@
 #include "game/meta/menu/loadout_window.h"
 #include "game/meta/menu/menu_scene.h"
 #include "game/play/weapon_stats.h"
+#include "platform/machines/state_machine.h"
+#include "platform/ui/widgets/button.h"
 #include "play/menu/menu_test.h"
 
 namespace {
@@ -210,6 +212,38 @@ TEST_F(MenuShopTest, AnItemIsBoughtEquippedAndDroppedWhenItRunsOut) {
     EXPECT_EQ(Held("i_grenade"), 0);
 }
 
+TEST_F(MenuShopTest, AnEmptySlotAsksForItsShopAndShowsNoPreview) {
+    Click("tab_loadout");
+    ASSERT_TRUE(Find("AllWeapons/1Pistol").IsActiveSelf() && Find("weapon_1/selected_bg").IsActiveSelf());
+    // What is shown when the slot asks, before its shop opens.
+    std::vector<std::string> received, shown;
+    platform::Referable listener;
+    Get<platform::StateMachine>("weapon_2").Received.Subscribe(listener, [&](const std::string& event) {
+        received.push_back(event);
+        for (const std::string slot : {"weapon_1", "weapon_2", "item_1", "item_2"})
+            if (Find(slot + "/selected_bg").IsActiveSelf()) shown.push_back(slot);
+        for (const SceneObject* preview : Find("AllWeapons").Children())
+            if (preview->IsActiveSelf()) shown.push_back(preview->Name());
+    });
+    Get<MenuHelper>("Loadout_Window").Activate3DWeaponObject("01");
+    EXPECT_THAT(received, testing::IsEmpty());
+    Get<MenuHelper>("Loadout_Window").Activate3DWeaponObject("1");
+    EXPECT_THAT(received, ElementsAre("show_weapon_window"));
+    EXPECT_THAT(shown, testing::IsEmpty());
+}
+
+TEST_F(MenuShopTest, EveryFilledSlotCanBeClicked) {
+    const std::array<std::string, 4> slots = {"weapon_1", "weapon_2", "item_1", "item_2"};
+    for (const std::string& slot : slots) Get<platform::Button>(slot).Interactable = false;
+    CheckedStore().SetStringArray("PurchasedWeapons", {"1Pistol", "8Ak47"});
+    CheckedStore().SetStringArray("EquippedWeapons", {"1Pistol", "8Ak47", "i_grenade", "i_ammobox"});
+    Give("i_ammobox", 2);
+    Click("tab_loadout");
+    EXPECT_EQ(TextOf("item_2/name"), "AMMO BOX");
+    EXPECT_EQ(TextOf("item_2/count"), "X 2");
+    for (const std::string& slot : slots) EXPECT_TRUE(Get<platform::Button>(slot).Interactable) << slot;
+}
+
 TEST_F(MenuShopTest, AShortLoadoutIsLengthenedAndASpoiltOneLeftAlone) {
     CheckedStore().SetStringArray("EquippedWeapons", {"1Pistol"});
     Click("tab_loadout");
@@ -220,6 +254,13 @@ TEST_F(MenuShopTest, AShortLoadoutIsLengthenedAndASpoiltOneLeftAlone) {
     Tamper("EquippedWeapons");
     window.SetEquipmentWeaponSlot1("8Ak47");
     EXPECT_THAT(Stored("EquippedWeapons"), ElementsAre("1Pistol", "0", "0", "i_grenade"));
+}
+
+TEST_F(MenuShopTest, AnItemThatRanOutLeavesAShortLoadoutAsLong) {
+    CheckedStore().SetStringArray("EquippedWeapons", {"1Pistol", "0", "i_ammobox"});
+    Give("i_ammobox", 0);
+    Helper().RefreshEquippedItems();
+    EXPECT_THAT(Stored("EquippedWeapons"), ElementsAre("1Pistol", "0", "0"));
 }
 
 TEST_F(MenuShopTest, DrinksAndFishRestoreEnergy) {
@@ -270,6 +311,10 @@ TEST_F(MenuShopTest, ACratePaysWhatItShows) {
         EXPECT_EQ(Held(crate), 0);
         EXPECT_FALSE(IsShown("btn_use"));
     }
+    Select("tab_items", "i_goldbox");
+    ASSERT_TRUE(IsShown("Camera/HolyEffect5"));
+    Helper().SetItemDefinitions("i_energydrink");
+    EXPECT_FALSE(IsShown("Camera/HolyEffect5"));
     EXPECT_EQ(TextOf("txt_gold"), "3000");
     EXPECT_EQ(TextOf("txt_gem"), "24");
     EXPECT_EQ(TextOf("i_grenade/txt_count"), "4");

@@ -1,3 +1,4 @@
+#include "game/meta/menu/menu_helper.h"
 #include "game/meta/online/hs_controller.h"
 #include "game/meta/online/leaderboards.h"
 #include "game/meta/score_calculator.h"
@@ -170,6 +171,16 @@ TEST_F(LeaderboardTest, TodaysTableListsEveryoneAndScrollsToThePlayer) {
     Open("btn_scores");
     EXPECT_EQ(Rows("Scores_Dialog").size(), 20);
     EXPECT_NEAR(Get<platform::ScrollView>("scroll_scores").Position(), 1 - 10.3f / 20, 1e-3);
+
+    // At the top, or not in the table at all: the view stays at the top.
+    for (const char* own_id : {"late0", "nobody"}) {
+        PlainStore().SetString(platform::Analytics::kUserIdKey, "me");
+        Open("btn_scores");
+        ASSERT_LT(Get<platform::ScrollView>("scroll_scores").Position(), 1);
+        PlainStore().SetString(platform::Analytics::kUserIdKey, own_id);
+        Open("btn_scores");
+        EXPECT_EQ(Get<platform::ScrollView>("scroll_scores").Position(), 1) << own_id;
+    }
 }
 
 TEST_F(LeaderboardTest, EveryRowOfThePlayerIsMarked) {
@@ -232,6 +243,18 @@ TEST_F(LeaderboardTest, TheServersAmountIsClaimedAndItsIdsCannotAddToTheQuery) {
     m_Held[0]->Finish(R"({ "status": "claimable" })");
     Step(2);
     EXPECT_EQ(Saved(profile::kGem), 43);
+}
+
+TEST_F(LeaderboardTest, AClaimWithoutTheMenusLogicStillSaysItSucceeded) {
+    AnswerEverythingWith(R"([{ "player_id": ")" + OwnId() + R"(", "id": "4", "status": 0, "reward": 50 }])");
+    Open("btn_winners");
+    platform::DestroyNow(&Get<MenuHelper>("AllWeapons"));
+    AnswerEverythingWith(R"({ "status": "claimable" })");
+    Click("btn_get_reward");
+    Step(2);
+    EXPECT_EQ(Saved(profile::kGem), 60);
+    EXPECT_TRUE(IsShown("Purchase_Reward_Dialog"));
+    EXPECT_EQ(TextOf("txt_purchase_success"), "Reward Claim Success");
 }
 
 TEST_F(LeaderboardTest, AMalformedReplyKeepsTheListAndColumnsMayDifferInLength) {

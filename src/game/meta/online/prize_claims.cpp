@@ -14,12 +14,11 @@ void ShowClaimedPrize(MenuObject claimant, int gems) {
     claimant.Send("success");
     claimant.Send("active");
     MenuHelper* helper = MenuHelper::Find();
-    if (!helper) return;
-    helper->SetCoins();
+    if (helper) helper->SetCoins();
     const MenuObject dialog = menu::Dialog("Purchase_Reward_Dialog");
     dialog.Show();
     dialog["Dialog/txt_title/txt_purchase_success"].SetText("Reward Claim Success");
-    helper->GiveReward(static_cast<int>(menu::ShownReward::GemPackage), 1, gems);
+    if (helper) helper->GiveReward(static_cast<int>(menu::ShownReward::GemPackage), 1, gems);
 }
 
 }  // namespace

@@ -8,13 +8,15 @@
 #include "game/meta/menu/progress.h"
 #include "game/play/names.h"
 #include "platform/machines/variables.h"
-#include "platform/math/format.h"
 #include "platform/services/storage/checked_settings.h"
 
 using menu::kLoadoutSlots;
 using platform::CheckedStore;
 
 namespace {
+
+/// Exactly these texts: "01" selects nothing.
+constexpr std::string_view kSlotNumbers[] = {"0", "1", "2", "3"};
 
 constexpr std::pair<int, std::string_view> kItemButtonsBySlot[] = {{2, "Button-Item1"}, {3, "Button-Item2"}};
 
@@ -31,8 +33,8 @@ void MenuHelper::Activate3DWeaponObject(std::string_view slot) {
     const auto loadout = menu::UsableLoadout();
     if (!loadout) return;
     menu::Previews().HideChildren();
-    const int index = platform::ParseInt(slot).value_or(-1);
-    if (index < 0 || index >= std::ssize(kLoadoutSlots)) return;
+    const auto index = std::ranges::find(kSlotNumbers, slot) - std::begin(kSlotNumbers);
+    if (index >= std::ssize(kLoadoutSlots)) return;
 
     const MenuObject slot_object = MenuObject(*this)[kLoadoutSlots[index]];
     if (index > 0 && menu::IsEmptySlot((*loadout)[index])) return slot_object.Send("show_weapon_window");
@@ -62,13 +64,15 @@ bool MenuHelper::IsEquippedWeapon(std::string_view id) const {
 }
 
 void MenuHelper::RefreshEquippedItems() {
-    auto loadout = menu::UsableLoadout();
-    if (!loadout) return;
-    for (std::string& item_id : std::span(*loadout).subspan(menu::kFirstItemSlot)) {
+    if (!menu::UsableLoadout()) return;
+    // Stored as long as it was: a slot that the loadout lacks is empty already.
+    std::vector<std::string> entries = CheckedStore().GetStringArray(profile::kEquippedWeapons);
+    for (std::size_t slot = menu::kFirstItemSlot; slot < std::min(entries.size(), kLoadoutSlots.size()); ++slot) {
+        const std::string& item_id = entries[slot];
         if (menu::IsEmptySlot(item_id) || CheckedStore().GetInt(item_id) > 0) continue;
         CheckedStore().SetInt(item_id, 0);
-        item_id = profile::kEmptySlot;
-        profile::WriteLoadout(*loadout);
+        entries[slot] = profile::kEmptySlot;
+        CheckedStore().SetStringArray(profile::kEquippedWeapons, entries);
     }
 }
 
