@@ -65,9 +65,11 @@ public:
 private:
     /// Brings the colliders that a body may touch into the world.
     void Surround(SimulatedBody& body, int body_id, ColliderIndex& colliders, float step) {
-        const auto is_neighbour = [body_id](const Collider& collider) {
+        const auto is_neighbour = [&body, body_id](const Collider& collider) {
             const RigidBody* owner = collider.AttachedBody();
-            return !collider.IsTrigger() && (!owner || owner->InstanceId() != body_id);
+            if (collider.IsTrigger() || (owner && owner->InstanceId() == body_id)) return false;
+            // A free body's parts are all on the layer of the body's object.
+            return body.Touches((IsFreeBody(owner) ? owner->Object() : collider.Object()).Layer());
         };
         std::vector<int> neighbours;
         bool any_moved = false;

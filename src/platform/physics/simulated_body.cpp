@@ -209,6 +209,10 @@ void SimulatedBody::Store() {
     m_StoredRotation = transform.Rotation();
 }
 
+bool SimulatedBody::Touches(int layer) const {
+    return (m_Body->getBroadphaseHandle()->m_collisionFilterMask & LayerBit(layer)) != 0;
+}
+
 Bounds SimulatedBody::Reach(float step) const {
     btVector3 center;
     float radius = 0;

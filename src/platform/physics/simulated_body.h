@@ -79,6 +79,8 @@ public:
     void Load(Vec3 gravity, float step);
     void Store();
 
+    /// Whether it collides with what is on `layer`.
+    bool Touches(int layer) const;
     /// All that it may touch during the step.
     Bounds Reach(float step) const;
     /// How many slices the step needs so that the body skips through nothing.
