@@ -45,11 +45,9 @@ public:
     void Step(Physics& physics, float step, ContactEvents& events) {
         int slices = 1;
         m_ObstaclesInReach.clear();
-        for (auto& [id, body] : m_Bodies) {
-            body.Load(physics.Gravity, step);
-            Surround(body, id, physics.Colliders(), step);
-            slices = std::max(slices, body.SlicesFor(step));
-        }
+        // A neighbour's motion counts too, so all are loaded first.
+        for (auto& [id, body] : m_Bodies) body.Load(physics.Gravity, step);
+        for (auto& [id, body] : m_Bodies) slices = std::max(slices, Surround(body, id, physics.Colliders(), step));
         std::erase_if(m_Obstacles, [this](const auto& entry) { return !m_ObstaclesInReach.contains(entry.first); });
         if (m_Bodies.empty()) return;
 
@@ -63,22 +61,33 @@ public:
     }
 
 private:
-    /// Brings the colliders that a body may touch into the world.
-    void Surround(SimulatedBody& body, int body_id, ColliderIndex& colliders, float step) {
-        const auto is_neighbour = [body_id](const Collider& collider) {
+    /// Brings the colliders that a body may touch into the world; answers how many slices the step needs for them.
+    int Surround(SimulatedBody& body, int body_id, ColliderIndex& colliders, float step) {
+        const auto is_neighbour = [&body, body_id](const Collider& collider) {
             const RigidBody* owner = collider.AttachedBody();
-            return !collider.IsTrigger() && (!owner || owner->InstanceId() != body_id);
+            if (collider.IsTrigger() || (owner && owner->InstanceId() == body_id)) return false;
+            // A free body's parts are all on the layer of the body's object.
+            return body.Touches((IsFreeBody(owner) ? owner->Object() : collider.Object()).Layer());
         };
         std::vector<int> neighbours;
         bool any_moved = false;
+        int slices = 1;
         for (Collider* collider : colliders.Collect(body.Reach(step), is_neighbour)) {
             const int id = neighbours.emplace_back(collider->InstanceId());
-            if (IsFreeBody(collider->AttachedBody())) continue;
+            const float half_width = HalfWidth(ColliderIndex::ShapeOf(*collider));
+            if (const RigidBody* owner = collider->AttachedBody(); IsFreeBody(owner)) {
+                const auto other = m_Bodies.find(owner->InstanceId());
+                const float speed = other != m_Bodies.end() ? other->second.VelocityBeforeStep().Length() : 0;
+                slices = std::max(slices, body.SlicesFor(step, speed, half_width));
+                continue;
+            }
+            slices = std::max(slices, body.SlicesFor(step, 0, half_width));
             bool& has_moved = m_ObstaclesInReach[id];
             has_moved |= m_Obstacles.try_emplace(id, m_World).first->second.Follow(*collider);
             any_moved |= has_moved;
         }
         body.NoteNeighbours(std::move(neighbours), any_moved);
+        return slices;
     }
 
     static void NoteContacts(const btPersistentManifold& manifold, ContactEvents& events) {

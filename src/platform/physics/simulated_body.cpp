@@ -33,6 +33,13 @@ float UsableShare(float value, float max = 1) { return value > 0 ? std::min(valu
 
 }  // namespace
 
+float HalfWidth(const AnyShape& solid) {
+    if (const auto* box = std::get_if<BoxShape>(&solid))
+        return std::min({box->Extents.x, box->Extents.y, box->Extents.z});
+    if (const auto* capsule = std::get_if<CapsuleShape>(&solid)) return capsule->Radius;
+    return 0;
+}
+
 BodyPart::BodyPart(Collider& collider, Vec3 origin, Quat rotation) : Source(&collider), Solid(collider.WorldShape()) {
     const Quat to_frame = rotation.Inverse();
     Position = to_frame * (BoundsOf(Solid).Center - origin);
@@ -154,6 +161,8 @@ void SimulatedBody::LoadForm() {
     m_Mass = m_Owner.UsableMass();
     m_CenterOffset = center_offset;
     m_Parts = std::move(parts);
+    m_HalfWidth = kInfinity;
+    for (const BodyPart& part : m_Parts) m_HalfWidth = std::min(m_HalfWidth, HalfWidth(part.Solid));
     m_Children.clear();
     auto compound = std::make_unique<btCompoundShape>(false);
     for (const BodyPart& part : m_Parts) {
@@ -209,6 +218,10 @@ void SimulatedBody::Store() {
     m_StoredRotation = transform.Rotation();
 }
 
+bool SimulatedBody::Touches(int layer) const {
+    return (m_Body->getBroadphaseHandle()->m_collisionFilterMask & LayerBit(layer)) != 0;
+}
+
 Bounds SimulatedBody::Reach(float step) const {
     btVector3 center;
     float radius = 0;
@@ -217,14 +230,12 @@ Bounds SimulatedBody::Reach(float step) const {
     return {FromBullet(m_Body->getWorldTransform() * center), Vec3::One() * reach};
 }
 
-int SimulatedBody::SlicesFor(float step) const {
-    if (m_Neighbours.empty()) return 1;
-    float thinnest = kInfinity;
-    for (const BodyPart& part : m_Parts) {
-        const bool is_box = std::holds_alternative<BoxShape>(part.Solid);
-        thinnest = std::min(thinnest, is_box ? std::min({part.Size.x, part.Size.y, part.Size.z}) : part.Size.x);
-    }
-    return Clamp(CeilToInt(m_VelocityBeforeStep.Length() * step / thinnest), 1, kMaxSlices);
+int SimulatedBody::SlicesFor(float step, float neighbour_speed, float neighbour_half_width) const {
+    // Neither centre may pass the other's middle within a slice, or the contact pushes them out on the far side.
+    const float closing = (m_VelocityBeforeStep.Length() + neighbour_speed) * step;
+    const float room = m_HalfWidth + neighbour_half_width;
+    if (closing <= room) return 1;
+    return closing < room * kMaxSlices ? CeilToInt(closing / room) : kMaxSlices;
 }
 
 void SimulatedBody::NoteNeighbours(std::vector<int> neighbours, bool any_moved) {

@@ -11,6 +11,10 @@
 
 namespace platform {
 
+/// Half the narrowest width of a solid: how far into it a point may go and still come out where it went in. A
+/// terrain is a surface to Bullet, so 0.
+float HalfWidth(const AnyShape& solid);
+
 /// One collider in the terms Bullet needs.
 struct BodyPart {
     /// Seen from a frame at `origin`, turned by `rotation`.
@@ -79,10 +83,13 @@ public:
     void Load(Vec3 gravity, float step);
     void Store();
 
+    /// Whether it collides with what is on `layer`.
+    bool Touches(int layer) const;
     /// All that it may touch during the step.
     Bounds Reach(float step) const;
-    /// How many slices the step needs so that the body skips through nothing.
-    int SlicesFor(float step) const;
+    /// How many slices the step needs so that the body and a neighbour, `neighbour_half_width` thick and moving at
+    /// `neighbour_speed`, skip through each other nowhere.
+    int SlicesFor(float step, float neighbour_speed, float neighbour_half_width) const;
     /// Wakes the body when what lies around it has changed.
     void NoteNeighbours(std::vector<int> neighbours, bool any_moved);
 
@@ -94,7 +101,8 @@ private:
     RigidBody& m_Owner;
     std::vector<int> m_Neighbours;  ///< Instance ids of colliders.
     float m_Mass = 0;
-    Vec3 m_CenterOffset;  ///< From the transform to the centre of mass, along the transform's axes.
+    float m_HalfWidth = 0;  ///< Of the narrowest part.
+    Vec3 m_CenterOffset;    ///< From the transform to the centre of mass, along the transform's axes.
     Vec3 m_StoredPosition;
     Quat m_StoredRotation;
 };

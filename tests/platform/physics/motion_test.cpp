@@ -206,11 +206,37 @@ TEST_F(BodyTest, AThrownOneBouncesAndComesToRest) {
 }
 
 TEST_F(BodyTest, AFastOneDoesNotPassAThinWall) {
-    MakeScenery({0, 0, 10.3f}, {20, 20, 0.05f});
-    RigidBody& ball = MakeBody({}, 0.2f);
-    ball.SetVelocity({0, 0, 50});
+    struct Case {
+        float Size;  ///< The ball's diameter.
+        float Wall;  ///< The wall's thickness.
+        float Speed;
+    };
+    // A ball at a thin wall, then shells at thinner walls and into a thick one.
+    const Case cases[] = {{0.2f, 0.05f, 50}, {0.024f, 0.01f, 12}, {0.024f, 0.004f, 6}, {0.024f, 0.4f, 90}};
+    std::vector<RigidBody*> balls;
+    for (const auto& [size, wall, speed] : cases) {
+        const float x = 30.0f * static_cast<float>(balls.size());
+        MakeScenery({x, 0, 3.3f}, {20, 20, wall});
+        balls.push_back(&MakeBody({x, 0, 0}, size));
+        balls.back()->SetVelocity({0, 0, speed});
+    }
+    RunFor(1);
+    for (size_t i = 0; i < balls.size(); ++i) EXPECT_LT(PlaceOf(*balls[i]).z, 3.3f) << "case " << i;
+}
+
+TEST_F(BodyTest, SmallFastOnesMeetingHeadOnDoNotPassEachOther) {
+    Engine::State<Physics>().Gravity = {};
+    // Pairs of shells that meet at different points of a step.
+    std::vector<std::pair<RigidBody*, RigidBody*>> pairs;
+    for (int i = 0; i < 8; ++i) {
+        const float x = static_cast<float>(i);
+        const float gap = 0.5f + 0.03f * x;
+        pairs.emplace_back(&MakeBody({x, 0, -gap}, 0.024f), &MakeBody({x, 0, gap}, 0.024f));
+        pairs.back().first->SetVelocity({0, 0, 6});
+        pairs.back().second->SetVelocity({0, 0, -6});
+    }
     RunFor(0.5f);
-    EXPECT_LT(PlaceOf(ball).z, 10.3f);
+    for (const auto& [first, second] : pairs) EXPECT_LT(PlaceOf(*first).z, PlaceOf(*second).z);
 }
 
 TEST_F(BodyTest, ForcesActForOneStep) {
