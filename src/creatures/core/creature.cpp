@@ -33,13 +33,13 @@ void CreatureObject::Describe(platform::Type<CreatureObject>& type) {
                 FIELD(m_Behaviour), FIELD(m_Missions), FIELD(m_Environment));
 }
 
-InteractionObject& CreatureObject::Interaction() const { return m_Interaction.Get(OwnerComponent()); }
-EssentialsObject& CreatureObject::Essentials() const { return m_Essentials.Get(OwnerComponent()); }
-MoveObject& CreatureObject::Move() const { return m_Move.Get(OwnerComponent()); }
-StatusObject& CreatureObject::Status() const { return m_Status.Get(OwnerComponent()); }
-BehaviourObject& CreatureObject::Behaviour() const { return m_Behaviour.Get(OwnerComponent()); }
-MissionsObject& CreatureObject::Missions() const { return m_Missions.Get(OwnerComponent()); }
-EnvironmentObject& CreatureObject::Environment() const { return m_Environment.Get(OwnerComponent()); }
+InteractionObject& CreatureObject::Interaction() const { return OwnPart(m_Interaction); }
+EssentialsObject& CreatureObject::Essentials() const { return OwnPart(m_Essentials); }
+MoveObject& CreatureObject::Move() const { return OwnPart(m_Move); }
+StatusObject& CreatureObject::Status() const { return OwnPart(m_Status); }
+BehaviourObject& CreatureObject::Behaviour() const { return OwnPart(m_Behaviour); }
+MissionsObject& CreatureObject::Missions() const { return OwnPart(m_Missions); }
+EnvironmentObject& CreatureObject::Environment() const { return OwnPart(m_Environment); }
 
 void CreatureObject::SetInteraction(const InteractionObject* interaction) { Interaction().Copy(interaction); }
 void CreatureObject::SetEssentials(const EssentialsObject* essentials) { Essentials().Copy(essentials); }

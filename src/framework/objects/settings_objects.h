@@ -75,6 +75,12 @@ public:
     SceneObject* Owner() const { return m_Owner; }
     VornWorldBehaviour* OwnerComponent() const { return m_OwnerComponent; }
     Transform* OwnerTransform() const { return m_Owner ? &m_Owner->GetTransform() : nullptr; }
+    /// The part, made for the owner component when it is first used. Only then is the owner looked up: parts are read
+    /// many times a frame, and in a crowd each lookup of the owner is a trip to memory.
+    template <class T>
+    T& OwnPart(const platform::Lazy<T>& part) const {
+        return part.GetOrMake([this] { return OwnerComponent(); });
+    }
     std::string OwnerName() const;
     std::string OwnerTag() const;
     int OwnerInstanceID() const;

@@ -27,6 +27,12 @@ public:
         if (!m_Object) m_Object = std::make_shared<T>(std::forward<Args>(args)...);
         return *m_Object;
     }
+    /// As `Get`, for an argument that takes a lookup: `argument` is called only when the object has to be made.
+    template <class Argument>
+    T& GetOrMake(Argument argument) const {
+        if (!m_Object) m_Object = std::make_shared<T>(argument());
+        return *m_Object;
+    }
     T& operator*() const { return Get(); }
     T* operator->() const { return &Get(); }
 

@@ -18,9 +18,9 @@ public:
     using VornOwnerObject::Copy;
     void Copy(const MissionsObject* source);
 
-    OutpostObject& Outpost() const { return m_Outpost.Get(OwnerComponent()); }
-    EscortObject& Escort() const { return m_Escort.Get(OwnerComponent()); }
-    PatrolObject& Patrol() const { return m_Patrol.Get(OwnerComponent()); }
+    OutpostObject& Outpost() const { return OwnPart(m_Outpost); }
+    EscortObject& Escort() const { return OwnPart(m_Escort); }
+    PatrolObject& Patrol() const { return OwnPart(m_Patrol); }
     void SetOutpost(const OutpostObject* outpost) { Outpost().Copy(outpost); }
     void SetEscort(const EscortObject* escort) { Escort().Copy(escort); }
     void SetPatrol(const PatrolObject* patrol) { Patrol().Copy(patrol); }

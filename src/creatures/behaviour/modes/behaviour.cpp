@@ -62,10 +62,8 @@ void BehaviourObject::Reset() {
     m_DesignatedBehaviourModeKey.clear();
 }
 
-AnimationPlayerObject& BehaviourObject::BehaviourAnimation() const {
-    return m_BehaviourAnimation.Get(OwnerComponent());
-}
-AudioPlayerObject& BehaviourObject::BehaviourAudioPlayer() const { return m_BehaviourAudio.Get(OwnerComponent()); }
+AnimationPlayerObject& BehaviourObject::BehaviourAnimation() const { return OwnPart(m_BehaviourAnimation); }
+AudioPlayerObject& BehaviourObject::BehaviourAudioPlayer() const { return OwnPart(m_BehaviourAudio); }
 LookObject& BehaviourObject::BehaviourLook() const { return m_BehaviourLook.Get(Owner()); }
 
 BehaviourModeObject* BehaviourObject::GetBehaviourModeByKey(std::string_view key) const {

@@ -29,8 +29,8 @@ void EnvironmentObject::Reset() {
     SurfaceHandler().Reset();
 }
 
-CollisionObject& EnvironmentObject::CollisionHandler() const { return m_Collision.Get(OwnerComponent()); }
-SurfaceObject& EnvironmentObject::SurfaceHandler() const { return m_Surface.Get(OwnerComponent()); }
+CollisionObject& EnvironmentObject::CollisionHandler() const { return OwnPart(m_Collision); }
+SurfaceObject& EnvironmentObject::SurfaceHandler() const { return OwnPart(m_Surface); }
 void EnvironmentObject::SetCollisionHandler(const CollisionObject* handler) { CollisionHandler().Copy(handler); }
 void EnvironmentObject::SetSurfaceHandler(const SurfaceObject* handler) { SurfaceHandler().Copy(handler); }
 
