@@ -126,6 +126,15 @@ TEST_F(StagingTest, PropsSpinFlickerAndMark) {
     EXPECT_EQ(tint.r, 1);
 }
 
+TEST_F(StagingTest, AFlickerWithoutALightAtStartLeavesALaterOneAlone) {
+    Load(R"({ "name": "lamp", "components": { "LightFlicker": { "frequency": 0.1 } } })");
+    Step();
+    const Color& tint = Find("lamp").AddComponent<platform::Light>().Tint;
+    ScriptDraws({0.4f, 0.4f});
+    Step(4, 0.1f);
+    EXPECT_EQ(tint, Color::White());
+}
+
 TEST_F(StagingTest, AWobbleStaysNearItsStartAndAHelicopterShakesUntilStopped) {
     Load(
         R"({ "name": "rig", "position": [100, 50, 7], "components": { "CameraShake2": {}, "Helicopter_Shaker": {} } })");

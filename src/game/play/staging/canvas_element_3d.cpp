@@ -37,7 +37,7 @@ void CanvasElement3D::Rescale() {
     parentTransform->SetLocalScale(parentTransform->LocalScale() * (vanishes ? kSmallestFittingFactor : factor));
 }
 
-float CanvasElement3D::FittingFactor() const {
+float CanvasElement3D::FittingFactor() {
     const Vec3 room = RectangleWorldSize();
     const Vec3 model = ModelWorldSize();
     const Vec2 ratios{room.x / model.x, room.y / model.y};
@@ -51,11 +51,12 @@ Vec2 CanvasElement3D::RectangleExtent() const {
     return rectangle ? rectangle->Extent() : Vec2();
 }
 
-Vec3 CanvasElement3D::RectangleWorldSize() const {
+Vec3 CanvasElement3D::RectangleWorldSize() {
     platform::Bounds bounds{GetTransform().Position(), {}};
-    if (const auto* rectangle = Object().GetComponent<platform::Rectangle>()) {
-        for (const Vec3& corner : rectangle->WorldCorners()) bounds.Encapsulate(corner);
-    }
+    const auto* rectangle = Object().GetComponent<platform::Rectangle>();
+    if (!rectangle) return bounds.Size();
+    cornersArray = rectangle->WorldCorners();
+    for (const Vec3& corner : cornersArray) bounds.Encapsulate(corner);
     return bounds.Size();
 }
 

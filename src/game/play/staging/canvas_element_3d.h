@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/platform.h"
@@ -26,10 +27,11 @@ private:
     void OnAfterFrame() override;
 
     void Rescale();
-    float FittingFactor() const;
+    float FittingFactor();
     Vec2 RectangleExtent() const;
-    Vec3 RectangleWorldSize() const;
+    Vec3 RectangleWorldSize();
     Vec3 ModelWorldSize() const;
 
     Vec2 m_LastExtent;
+    std::array<Vec3, 4> cornersArray;  ///< The rectangle's, in the world, as the last fitting took them.
 };

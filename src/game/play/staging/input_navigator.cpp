@@ -8,10 +8,16 @@
 
 void InputNavigator::Describe(platform::Type<InputNavigator>& type) { type.Fields(FIELD(NavigationKeys)); }
 
+void InputNavigator::OnStart() { system = &platform::GetEventSystem(); }
+
 void InputNavigator::OnFrame() {
-    if (std::ranges::none_of(NavigationKeys, platform::KeyWentDown)) return;
-    platform::EventSystem& system = platform::GetEventSystem();
-    platform::Widget* next = system.Selected() ? system.Selected()->FindBelow() : nullptr;
+    _keyDown = std::ranges::any_of(NavigationKeys, platform::KeyWentDown);
+    if (!_keyDown || !system) return;
+    SelectNext();
+}
+
+void InputNavigator::SelectNext() {
+    platform::Widget* next = system->Selected() ? system->Selected()->FindBelow() : nullptr;
     if (auto* field = next ? next->As<platform::InputField>() : nullptr) field->Focus();
-    system.Select(next ? next : system.FirstSelected());
+    system->Select(next ? next : system->FirstSelected());
 }

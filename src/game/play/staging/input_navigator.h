@@ -5,6 +5,10 @@
 #include "platform/input/key_code.h"
 #include "platform/platform.h"
 
+namespace platform {
+class EventSystem;
+}
+
 /// Steps down through a menu's widgets with the keyboard, and from the last back to the first.
 class InputNavigator : public platform::Component {
 public:
@@ -13,5 +17,11 @@ public:
     std::vector<platform::KeyCode> NavigationKeys{platform::KeyCode::Tab};
 
 private:
+    void OnStart() override;
     void OnFrame() override;
+
+    void SelectNext();
+
+    platform::EventSystem* system = nullptr;  ///< The engine's own, which outlives every component.
+    bool _keyDown = false;                    ///< One of the keys went down this frame.
 };

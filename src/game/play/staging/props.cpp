@@ -22,12 +22,12 @@ void LightFlicker::Describe(platform::Type<LightFlicker>& type) {
 }
 
 void LightFlicker::OnStart() {
-    if (const auto* light = Object().GetComponent<platform::Light>()) origColor = light->Tint;
+    light = Object().GetComponent<platform::Light>();
+    if (light) origColor = light->Tint;
     timer = frequency;
 }
 
 void LightFlicker::OnFrame() {
-    auto* light = Object().GetComponent<platform::Light>();
     if (!light) return;
     if (!enableFlicker) {
         light->Tint = origColor;

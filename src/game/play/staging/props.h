@@ -2,6 +2,10 @@
 
 #include "platform/platform.h"
 
+namespace platform {
+class Light;
+}
+
 /// Spins its object, in degrees a second about its own axes.
 class Rotator : public platform::Component {
 public:
@@ -28,6 +32,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    Ref<platform::Light> light;  ///< The one beside it at start.
     Color origColor;
     float modValue = 0;
     float timer = 0;

@@ -26,8 +26,13 @@ void RichTextTyper::Show_Bubble_Text() {
     Show_Text();
 }
 
+platform::Label* RichTextTyper::RichText() {
+    if (!_richText) _richText = Object().GetComponent<platform::Label>();
+    return _richText;
+}
+
 void RichTextTyper::TakeText() {
-    auto* label = Object().GetComponent<platform::Label>();
+    platform::Label* label = RichText();
     _textCharacter = label ? std::exchange(label->Text, {}) : std::string();
     _timer = 0;
     _charCount = 0;
@@ -54,7 +59,7 @@ void RichTextTyper::TypeOn() {
 void RichTextTyper::TypeNextCharacter() {
     const std::size_t first = _charCount++;
     while (_charCount < _textCharacter.size() && ContinuesCodePoint(_textCharacter[_charCount])) ++_charCount;
-    if (auto* label = Object().GetComponent<platform::Label>()) {
+    if (platform::Label* label = RichText()) {
         label->Text.append(_textCharacter, first, _charCount - first);
     }
 }

@@ -4,6 +4,10 @@
 
 #include "platform/platform.h"
 
+namespace platform {
+class Label;
+}
+
 /// Types out the label beside it, at most one character a frame. On an object named "txt_dialog" it then sends
 /// "fadeout".
 class RichTextTyper : public platform::Component {
@@ -18,10 +22,13 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    /// Found when first needed, which may be before the first frame, and kept.
+    platform::Label* RichText();
     void TakeText();
     void TypeOn();
     void TypeNextCharacter();
 
+    Ref<platform::Label> _richText;
     std::string _textCharacter;  ///< The whole text, in UTF-8.
     bool _isActive = false;
     float _timeInSeconds = 0;  ///< For each character.

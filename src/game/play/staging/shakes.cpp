@@ -30,7 +30,8 @@ void CameraShake2::Describe(platform::Type<CameraShake2>& type) {
 }
 
 void CameraShake2::OnStart() {
-    initPos = GetTransform().Position();
+    myTransform = &GetTransform();
+    initPos = myTransform->Position();
     noiseBigX.emplace(bigSpeed);
     noiseBigY.emplace(bigSpeed);
     noiseSmallX.emplace(smallSpeed);
@@ -38,10 +39,10 @@ void CameraShake2::OnStart() {
 }
 
 void CameraShake2::OnFrame() {
-    if (!noiseBigX) return;
+    if (!myTransform) return;
     const Vec3 drift{noiseBigX->Step(), noiseBigY->Step(), 0};
     const Vec3 jitter{noiseSmallX->Step(), noiseSmallY->Step(), 0};
-    GetTransform().SetPosition(initPos + drift * bigRadius + jitter * smallRadius);
+    myTransform->SetPosition(initPos + drift * bigRadius + jitter * smallRadius);
 }
 
 void Helicopter_Shaker::Describe(platform::Type<Helicopter_Shaker>& type) {
@@ -49,7 +50,8 @@ void Helicopter_Shaker::Describe(platform::Type<Helicopter_Shaker>& type) {
 }
 
 void Helicopter_Shaker::ground_shake() {
-    if (rk_FPCamera* camera = rk_LocalPlayer::Camera()) camera->AddForce2(kTouchdownJolt);
+    m_Camera = rk_LocalPlayer::Camera();
+    if (m_Camera) m_Camera->AddForce2(kTouchdownJolt);
 }
 
 void Helicopter_Shaker::HeliShake_1() {

@@ -5,6 +5,8 @@
 
 #include "platform/platform.h"
 
+class rk_FPCamera;
+
 namespace platform {
 class CameraShake;
 }
@@ -36,6 +38,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    Ref<Transform> myTransform;
     Vec3 initPos;
     std::optional<Noise> noiseBigX;
     std::optional<Noise> noiseBigY;
@@ -57,5 +60,6 @@ public:
     void HeliShake_stop();
 
 private:
+    Ref<rk_FPCamera> m_Camera;  ///< The one the last touchdown found.
     std::shared_ptr<platform::CameraShake> shake;
 };
