@@ -51,14 +51,30 @@ TEST_F(EnvironmentTest, TheClockRunsIntoTheNewYearEvenWhileDisabled) {
     EXPECT_EQ(TextOf("Day"), "Day #1");
 }
 
-TEST_F(EnvironmentTest, MidnightIsHourZeroAndADayWithoutLengthStandsStill) {
+TEST_F(EnvironmentTest, AStepOntoMidnightReadsHour24UntilTheNextAndADayWithoutLengthStandsStill) {
     VornEnvironment& world = LoadWorld(R"("DaytimeInSeconds": 86399, "DayLengthInMinutes": 0)");
+    AstronomyObject& clock = world.Astronomy();
     StepPhysics(100);
-    EXPECT_EQ(world.Astronomy().DaytimeInSeconds(), 86'399);
-    world.Astronomy().UseRealTime = true;
+    EXPECT_EQ(clock.DaytimeInSeconds(), 86'399);
+
+    // At real speed each 50 steps of 0.02 s add one second.
+    clock.UseRealTime = true;
     StepPhysics(60);
-    EXPECT_EQ(world.Astronomy().DaytimeInSeconds(), 0);
+    EXPECT_EQ(clock.WorldTimeInSeconds() % 86'400, 0);
+    EXPECT_EQ(clock.DaytimeInSeconds(), 86'400);
+    EXPECT_EQ(std::tie(world.TimeHour, world.TimeMinutes, world.TimeSeconds), std::tuple(24, 0, 0));
+    EXPECT_EQ(clock.DaytimePeakNormalized(), 0);
+    StepPhysics(40);
+    EXPECT_EQ(clock.DaytimeInSeconds(), 1);
     EXPECT_EQ(world.TimeHour, 0);
+
+    // A daytime written ahead of the world time counts on only to the end of the day.
+    AstronomyObject& ahead = LoadWorld(R"("DaytimeInSeconds": 86399, "UseRealTime": true)").Astronomy();
+    StepPhysics(0);
+    ahead.SetStartTimeInHours(24);
+    StepPhysics(50);
+    EXPECT_EQ(ahead.WorldTimeInSeconds() % 86'400, 0);
+    EXPECT_EQ(ahead.DaytimeInSeconds(), 86'400);
 }
 
 TEST_F(EnvironmentTest, AtNoonTheSunIsBrightestAndTheTemperatureSettles) {

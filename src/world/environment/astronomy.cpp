@@ -1,5 +1,7 @@
 #include "world/environment/astronomy.h"
 
+#include <algorithm>
+
 #include "framework/tools/date_tools.h"
 #include "framework/tools/math_tools.h"
 #include "platform/render/light.h"
@@ -40,9 +42,12 @@ void AstronomyDataObject::Init(VornWorldBehaviour* component) {
     m_WorldTimeInSeconds = m_StartDateTimeInSecondes;
 }
 
+// A step that lands exactly on a midnight counts on from the old daytime, so the clock reads 24:00 until the next.
 void AstronomyDataObject::Advance(std::int64_t seconds) {
     m_WorldTimeInSeconds += seconds;
-    m_DaytimeInSeconds = platform::Clamp(static_cast<int>(m_WorldTimeInSeconds % kClockDay), 0, kClockDay);
+    const std::int64_t into_day = m_WorldTimeInSeconds % kClockDay;
+    const std::int64_t daytime = into_day > 0 ? into_day : m_DaytimeInSeconds + seconds;
+    m_DaytimeInSeconds = static_cast<int>(std::clamp<std::int64_t>(daytime, 0, kClockDay));
 }
 
 platform::DateTime AstronomyDataObject::Today() { return platform::Engine::Current().GetCalendar().Now(); }

@@ -50,7 +50,7 @@ TEST_F(InteractionTest, CreatureEscalatesAsThePlayerComesNearer) {
     EXPECT_EQ(ModeWithPlayerAt(10), "SENSE");
 }
 
-TEST_F(InteractionTest, WhatIsSwitchedOffIsNoLongerOffered) {
+TEST_F(InteractionTest, ASwitchedOffRuleIsNoLongerPreparedAndASwitchedOffInteractorOffersItsLastCandidates) {
     InteractorObject& interactor = LoadEscalation();
     Step();
     interactor.Rules()[0]->Enabled = false;
@@ -59,9 +59,17 @@ TEST_F(InteractionTest, WhatIsSwitchedOffIsNoLongerOffered) {
     EXPECT_EQ(interactor.PreparedTargets()[0], &interactor);
     EXPECT_EQ(interactor.PreparedTargets()[1], interactor.Rules()[1].get());
 
+    // Off, it prepares nothing new: the rule switched on again stays out, and the last two are offered each time.
     interactor.Enabled = false;
-    EXPECT_EQ(ModeWithPlayerAt(10), "HOME");
+    interactor.Rules()[0]->Enabled = true;
+    EXPECT_EQ(ModeWithPlayerAt(10), "SENSE");
+    EXPECT_EQ(ModeWithPlayerAt(2), "ATTACK");
+    EXPECT_EQ(ModeWithPlayerAt(10), "SENSE");
+    EXPECT_EQ(interactor.PreparedTargetsCount(), 2);
     EXPECT_FALSE(Hub().Interaction().TargetsReady());
+
+    interactor.Enabled = true;
+    EXPECT_EQ(ModeWithPlayerAt(10), "HUNT");
 }
 
 TEST_F(InteractionTest, RulesTakeTheInteractorsSettingsUnlessTheyOverrideThem) {

@@ -6,6 +6,7 @@
 #include "creatures/behaviour/targets/target.h"
 #include "creatures/core/components/attributes.h"
 #include "creatures/core/components/creature_control.h"
+#include "creatures/core/register/register_facade.h"
 #include "platform/render/renderers/mesh_renderer.h"
 #include "support/scene_test.h"
 
@@ -49,7 +50,7 @@ protected:
 
 TEST_F(TargetTest, FindsTheNearestMatchAndAnotherWhenThatIsGone) {
     using enum TargetAccessType;
-    for (const TargetAccessType access : {NAME, TAG, TYPE, OBJECT}) {
+    for (const TargetAccessType access : {NAME, TAG, OBJECT}) {
         SCOPED_TRACE(static_cast<int>(access));
         SetUp();
         TargetObject target;
@@ -64,6 +65,26 @@ TEST_F(TargetTest, FindsTheNearestMatchAndAnotherWhenThatIsGone) {
         EXPECT_EQ(target.GetBestTargetGameObjects(Owner()), std::vector{other});
         EXPECT_EQ(target.GetNearestTargetGameObject(Owner()), other);
     }
+}
+
+TEST_F(TargetTest, ATypeTargetSearchesForTheClassOfItsBoundEntityAndUndefinedWithoutOne) {
+    TargetObject target;
+    target.Selectors().SelectionRange = 100;
+    target.SetTargetByType(EntityClassType::Item, Owner());
+    target.OverrideTargetGameObject(&Find("Far/Bone"));
+    EXPECT_EQ(target.GetNearestTargetGameObject(Owner()), &Find("Near/Bone"));
+
+    platform::DestroyNow(target.TargetGameObject());
+    ASSERT_FALSE(target.IsValid());
+    EXPECT_EQ(target.TargetEntityType(), EntityClassType::Item) << "the stored type stays";
+    EXPECT_EQ(target.GetBestTargetGameObjects(Owner()), std::vector<SceneObject*>{});
+    EXPECT_EQ(target.GetNearestTargetGameObject(Owner()), nullptr);
+
+    // A plain object in the register is of no class.
+    CreatureRegister::Register(&Find("Post"));
+    EXPECT_EQ(target.GetBestTargetGameObjects(Owner()), std::vector{&Find("Post")});
+    EXPECT_EQ(target.GetAllTargetGameObjects(Owner()), std::vector{&Find("Post")});
+    EXPECT_EQ(target.GetNearestTargetGameObject(Owner()), &Find("Post"));
 }
 
 TEST_F(TargetTest, AFailedSearchKeepsTheBinding) {

@@ -122,6 +122,17 @@ TEST_F(MenuMissionTest, TheLastMissionStaysSelectedOnceItIsWon) {
     EXPECT_EQ(TextOf("txt_mission_no"), "MISSION 20/20");
 }
 
+TEST_F(MenuMissionTest, ALevelLoadReportsTheMissionAsTheProfileHoldsItPastTheLast) {
+    ChooseMission(20);
+    Helper().SetNextMissionParameters();
+    Helper().LoadLevel();
+    Step(8);
+    ASSERT_EQ(SceneName(), "level1");
+    const AnalyticsEvent& sent = SentEvents().back();
+    EXPECT_EQ(sent.Name, "level_load");
+    EXPECT_EQ(sent.Parameters.at("level_no"), AnalyticsEvent::Parameter(21));
+}
+
 TEST_F(MenuMissionTest, ALossWithAWeakWeaponBringsTheHint) {
     Helper().SetMissionFailStatus(1);
     OpenMenu();

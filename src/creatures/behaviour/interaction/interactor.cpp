@@ -106,11 +106,7 @@ int InteractorObject::AveragePriority() const {
 }
 
 void InteractorObject::PrepareTargets(SceneObject* owner) {
-    if (!Enabled) {
-        m_PreparedTargets.clear();
-        return;
-    }
-    if (!GetNearestTargetGameObject(owner)) return;
+    if (!Enabled || !GetNearestTargetGameObject(owner)) return;
 
     Selectors().ResetStatus();
     m_PreparedTargets.assign(1, this);

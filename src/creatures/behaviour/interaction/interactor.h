@@ -66,7 +66,7 @@ public:
     bool IsValidAndEnabled() const { return Enabled && IsValidAndReady(); }
     int AveragePriority() const;
 
-    /// While no object is found, the candidates of the last preparation stay.
+    /// While switched off or while no object is found, the candidates of the last preparation stay.
     void PrepareTargets(SceneObject* owner);
     /// The interactor itself, then its enabled rules.
     const std::vector<Ref<TargetObject>>& PreparedTargets() const { return m_PreparedTargets; }

@@ -25,7 +25,7 @@ SceneObject* TargetObject::FindNearest(const SceneObject* owner) const {
         case TargetAccessType::TAG:
             return CreatureRegister::FindNearestTargetByTag(owner, TargetTag(), range, UseChildObjects);
         case TargetAccessType::TYPE:
-            return CreatureRegister::FindNearestTargetByType(owner, SearchType(), range, UseChildObjects);
+            return CreatureRegister::FindNearestTargetByType(owner, BoundType(), range, UseChildObjects);
         default: return nullptr;
     }
 }
@@ -40,7 +40,7 @@ std::optional<TargetObject::SceneObjects> TargetObject::GetBestTargetGameObjects
         case TargetAccessType::TAG:
             return CreatureRegister::FindTargetsByTag(owner, TargetTag(), range, UseChildObjects);
         case TargetAccessType::TYPE:
-            return CreatureRegister::FindTargetsByType(owner, SearchType(), range, UseChildObjects);
+            return CreatureRegister::FindTargetsByType(owner, BoundType(), range, UseChildObjects);
         default: return std::nullopt;
     }
 }
@@ -51,7 +51,7 @@ std::optional<TargetObject::SceneObjects> TargetObject::GetAllTargetGameObjects(
     switch (SearchKind()) {
         case TargetAccessType::NAME: return registry->GetActiveObjectsByName(TargetName());
         case TargetAccessType::TAG: return registry->GetActiveObjectsByTag(TargetTag());
-        case TargetAccessType::TYPE: return registry->GetActiveObjectsByType(SearchType());
+        case TargetAccessType::TYPE: return registry->GetActiveObjectsByType(BoundType());
         default: return std::nullopt;
     }
 }
@@ -62,8 +62,6 @@ bool TargetObject::HasNothingToFind() const { return TargetName().empty() && Tar
 TargetAccessType TargetObject::SearchKind() const {
     return AccessType == TargetAccessType::OBJECT && !IsValid() ? TargetAccessType::NAME : AccessType;
 }
-
-EntityClassType TargetObject::SearchType() const { return IsValid() ? EntityType() : TargetEntityType(); }
 
 void TargetObject::ResetTargetGameObject() {
     SetActive(false);

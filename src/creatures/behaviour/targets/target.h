@@ -153,7 +153,8 @@ private:
     SceneObject* FindNearest(const SceneObject* owner) const;
     /// The access type, except that an OBJECT target which has lost its object goes by the name.
     TargetAccessType SearchKind() const;
-    EntityClassType SearchType() const;
+    /// The class of the bound entity; Undefined while none is bound, whatever type the data names.
+    EntityClassType BoundType() const { return EntityType(); }
     void BeginChase();
     void EndChase();
     void BeginVelocitySamples();

@@ -75,8 +75,9 @@ void MenuHelper::Analytics_SendLevelData(std::string_view level_name) {
     const profile::Loadout loadout = profile::ReadLoadout();
     if (platform::CheckedStore().GetStringArray(profile::kEquippedWeapons).size() < loadout.size()) return;
     const auto& [weapon1, weapon2, item1, item2] = loadout;
+    // The mission as the profile holds it: one past the last once that is won.
     platform::Engine::State<platform::Analytics>().Send(
-        "level_load", {{"level_no", menu::SelectedMission()},
+        "level_load", {{"level_no", platform::CheckedStore().GetInt(profile::kCurrentMission)},
                        {"weapon1", weapon1},
                        {"weapon2", weapon2},
                        {"weapon1_power", CalculateWeaponcurrentPower(weapon1, "normal")},
