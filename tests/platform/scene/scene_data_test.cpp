@@ -3,6 +3,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/character_controller.h"
 #include "platform/scene/describe.h"
+#include "platform/ui/elements/image.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -196,6 +197,15 @@ TEST_F(SceneDataTest, NumbersThatAreNotFiniteAndSizesBelowZeroAreRefusedWithThei
     EXPECT_EQ(Get<platform::CharacterController>("Fine").SlopeLimit, -10);
     EXPECT_EQ(Get<platform::NavAgent>("Fine").Height, 1e30f);
     EXPECT_EQ(Get<platform::NavAgent>("Fine").BaseOffset, -0.5f);
+}
+
+TEST_F(SceneDataTest, AMissingPictureIsNamedWithItsPlaceOnceAndTheSceneStillLoads) {
+    Load(R"([{"name": "Icon", "components": {"Image": {"Sprite": "sprites/nowhere"}}},
+             {"name": "Again", "components": {"Image": {"Sprite": "sprites/nowhere"}}}])");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("scenes/test.json: Icon: Image.Sprite: sprites/nowhere.svg: there is no such file"));
+    EXPECT_EQ(Get<platform::Image>("Icon").Sprite, nullptr);
+    EXPECT_EQ(Get<platform::Image>("Again").Sprite, nullptr);
 }
 
 }  // namespace
