@@ -7,8 +7,8 @@
 namespace platform {
 
 void NavAgent::Describe(Type<NavAgent>& type) {
-    type.Fields(FIELD(Speed), FIELD(Acceleration), FIELD(AngularSpeed), FIELD(StoppingDistance), FIELD(Radius),
-                FIELD(Height), FIELD(BaseOffset), FIELD(CrossesLinksItself));
+    type.Fields(FIELD(Speed), FIELD(Acceleration), FIELD(AngularSpeed), FIELD(StoppingDistance), EXTENT_FIELD(Radius),
+                EXTENT_FIELD(Height), FIELD(BaseOffset), FIELD(CrossesLinksItself));
     type.Methods(METHOD(SetDestination), METHOD(ResetPath), METHOD(Stop), METHOD(Resume));
 }
 

@@ -183,7 +183,7 @@ void RaiseControllerHits(const SceneObject& object, const std::vector<CharacterC
 
 void CharacterController::Describe(Type<CharacterController>& type) {
     type.Extends<CapsuleCollider>();
-    type.Fields(FIELD(SlopeLimit), FIELD(StepOffset), FIELD(SkinWidth));
+    type.Fields(FIELD(SlopeLimit), EXTENT_FIELD(StepOffset), EXTENT_FIELD(SkinWidth));
 }
 
 CollisionFlags CharacterController::Move(Vec3 motion) {

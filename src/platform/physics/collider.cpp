@@ -58,7 +58,7 @@ void PrimitiveCollider::Describe(Type<PrimitiveCollider>& type) {
 
 void BoxCollider::Describe(Type<BoxCollider>& type) {
     type.Extends<PrimitiveCollider>();
-    type.Fields(FIELD(m_Size));
+    type.Fields(EXTENT_FIELD(m_Size));
 }
 
 AnyShape BoxCollider::WorldShape() const {
@@ -69,7 +69,7 @@ AnyShape BoxCollider::WorldShape() const {
 
 void SphereCollider::Describe(Type<SphereCollider>& type) {
     type.Extends<PrimitiveCollider>();
-    type.Fields(FIELD(m_Radius));
+    type.Fields(EXTENT_FIELD(m_Radius));
 }
 
 AnyShape SphereCollider::WorldShape() const {
@@ -80,7 +80,7 @@ AnyShape SphereCollider::WorldShape() const {
 
 void CapsuleCollider::Describe(Type<CapsuleCollider>& type) {
     type.Extends<PrimitiveCollider>();
-    type.Fields(FIELD(m_Radius), FIELD(m_Height), FIELD(m_Axis));
+    type.Fields(EXTENT_FIELD(m_Radius), EXTENT_FIELD(m_Height), FIELD(m_Axis));
 }
 
 AnyShape CapsuleCollider::WorldShape() const {

@@ -5,6 +5,7 @@
 //     void Door::Describe(platform::Type<Door>& type) {
 //         type.Extends<Fixture>();
 //         type.Fields(FIELD(Speed), FIELD(m_Hinge));                 // "Speed" and "Hinge" in scene data
+//         type.Fields(EXTENT_FIELD(Width));                          // refused below zero
 //         type.Methods(METHOD(Close), OVERLOAD(Open), OVERLOAD(Open, float));
 //         type.Properties(PROPERTY(Angle), GETTER(IsOpen));          // Angle() and SetAngle(); IsOpen()
 //     }
@@ -20,6 +21,7 @@
 
 #define FIELD_AS(name, member) ::platform::detail::MakeField<DESCRIBED_CLASS, DESCRIBED_MEMBER(member)>(name)
 #define FIELD(member) FIELD_AS(#member, member)
+#define EXTENT_FIELD(member) ::platform::detail::MakeField<DESCRIBED_CLASS, DESCRIBED_MEMBER(member), true>(#member)
 
 #define METHOD_AS(name, member) ::platform::detail::MakeMethod<DESCRIBED_MEMBER(member)>(name)
 #define METHOD(member) METHOD_AS(#member, member)
@@ -39,10 +41,13 @@ void* FieldAddress(void* object) {
     return &(static_cast<Class*>(object)->*Member);
 }
 
-template <class Class, auto Member>
+/// An extent is a size, radius or height, which scene data cannot give below zero.
+template <class Class, auto Member, bool IsExtent = false>
 FieldInfo MakeField(std::string_view name) {
     using Field = std::remove_reference_t<decltype(std::declval<Class&>().*Member)>;
-    return {name.starts_with("m_") ? name.substr(2) : name, &kFieldCodec<Field>, &FieldAddress<Class, Member>};
+    const FieldCodec* codec = &kFieldCodec<Field>;
+    if constexpr (IsExtent) codec = &kExtentCodec<Field>;
+    return {name.starts_with("m_") ? name.substr(2) : name, codec, &FieldAddress<Class, Member>};
 }
 
 template <class... Args>

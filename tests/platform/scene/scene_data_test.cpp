@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "platform/navigation/nav_agent.h"
+#include "platform/physics/character_controller.h"
 #include "platform/scene/describe.h"
+#include "platform/ui/elements/image.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -155,6 +158,54 @@ TEST_F(SceneDataTest, BadDataGivesOneErrorThatSaysWhereAndLeavesTheScene) {
         Step();
         EXPECT_THAT(platform::RootObjects(), ElementsAre(&Find("Running")));
     }
+}
+
+TEST_F(SceneDataTest, NumbersThatAreNotFiniteAndSizesBelowZeroAreRefusedWithTheirPlace) {
+    const auto bad = [](const std::string& component, const std::string& fields) {
+        return R"({"name": "Bad", "components": {")" + component + R"(": {)" + fields + "}}}";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {bad("CharacterController", R"("Height": "inf")"), "Bad: CharacterController.Height: expected a number"},
+        {bad("CharacterController", R"("Radius": "-inf")"), "Bad: CharacterController.Radius: expected a number"},
+        {bad("NavAgent", R"("Speed": "nan")"), "Bad: NavAgent.Speed: expected a number"},
+        {bad("NavAgent", R"("Acceleration": "Infinity")"), "Bad: NavAgent.Acceleration: expected a number"},
+        {R"({"name": "Bad", "position": [0, "inf", 0]})", "Bad: position: expected a number"},
+        {R"({"name": "Bad", "position": [0, 1e400, 0]})", "number overflow"},
+        {bad("BoxCollider", R"("Size": [1, -0.5, 1])"), "Bad: BoxCollider.Size: a size cannot be below zero"},
+        {bad("SphereCollider", R"("Radius": -1)"), "Bad: SphereCollider.Radius: a size cannot be below zero"},
+        {bad("CapsuleCollider", R"("Radius": -1)"), "Bad: CapsuleCollider.Radius: a size cannot be below zero"},
+        {bad("CapsuleCollider", R"("Height": -2)"), "Bad: CapsuleCollider.Height: a size cannot be below zero"},
+        {bad("CharacterController", R"("Height": -2)"), "Bad: CharacterController.Height: a size cannot be"},
+        {bad("CharacterController", R"("StepOffset": -0.1)"), "Bad: CharacterController.StepOffset: a size cannot"},
+        {bad("CharacterController", R"("SkinWidth": -0.01)"), "Bad: CharacterController.SkinWidth: a size cannot"},
+        {bad("NavAgent", R"("Radius": -0.5)"), "Bad: NavAgent.Radius: a size cannot be below zero"},
+        {bad("NavAgent", R"("Height": -2)"), "Bad: NavAgent.Height: a size cannot be below zero"},
+    };
+    Load(R"({"name": "Running"})");
+    for (const auto& [json, message] : cases) {
+        EXPECT_FALSE(TryLoad(json, "bad")) << json;
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("scenes/bad.json: "), HasSubstr(message))));
+        EXPECT_THAT(platform::RootObjects(), ElementsAre(&Find("Running")));
+    }
+
+    // Zero, huge and below-zero numbers where they are no size all load as written.
+    Load(R"({"name": "Fine", "position": [0, -1e30, 0], "components": {
+        "BoxCollider": {"Size": [0, 1e38, 2]}, "CharacterController": {"Radius": 0, "SlopeLimit": -10},
+        "NavAgent": {"Height": 1e30, "BaseOffset": -0.5}}})");
+    EXPECT_EQ(Get<platform::BoxCollider>("Fine").Size(), Vec3(0, 1e38f, 2));
+    EXPECT_EQ(Get<platform::CharacterController>("Fine").Radius(), 0);
+    EXPECT_EQ(Get<platform::CharacterController>("Fine").SlopeLimit, -10);
+    EXPECT_EQ(Get<platform::NavAgent>("Fine").Height, 1e30f);
+    EXPECT_EQ(Get<platform::NavAgent>("Fine").BaseOffset, -0.5f);
+}
+
+TEST_F(SceneDataTest, AMissingPictureIsNamedWithItsPlaceOnceAndTheSceneStillLoads) {
+    Load(R"([{"name": "Icon", "components": {"Image": {"Sprite": "sprites/nowhere"}}},
+             {"name": "Again", "components": {"Image": {"Sprite": "sprites/nowhere"}}}])");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("scenes/test.json: Icon: Image.Sprite: sprites/nowhere.svg: there is no such file"));
+    EXPECT_EQ(Get<platform::Image>("Icon").Sprite, nullptr);
+    EXPECT_EQ(Get<platform::Image>("Again").Sprite, nullptr);
 }
 
 }  // namespace

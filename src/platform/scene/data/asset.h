@@ -55,7 +55,9 @@ struct AssetClass {
     }
 };
 
-std::shared_ptr<Asset> LoadAsset(const AssetClass& asset_class, std::string_view path);
+/// As the one below; the error names the place that `naming` is reading, when it is given.
+std::shared_ptr<Asset> LoadAsset(const AssetClass& asset_class, std::string_view path,
+                                 const DataReader* naming = nullptr);
 
 /// Null, with one error for the whole run, if it is missing or broken.
 template <class T>

@@ -94,7 +94,7 @@ SceneObject& Content::GetTemplate(std::string_view name) {
     }
 }
 
-std::shared_ptr<Asset> LoadAsset(const AssetClass& asset_class, std::string_view path) {
+std::shared_ptr<Asset> LoadAsset(const AssetClass& asset_class, std::string_view path, const DataReader* naming) {
     Content& content = Engine::State<Content>();
     const Content::AssetKey key(&asset_class, path);
     if (content.m_ReportedAssets.contains(key)) return nullptr;
@@ -102,7 +102,7 @@ std::shared_ptr<Asset> LoadAsset(const AssetClass& asset_class, std::string_view
         return content.GetAsset(asset_class, path);
     } catch (const DataError& error) {
         content.m_ReportedAssets.insert(key);
-        LogError(error.what());
+        LogError(naming ? naming->Placed(error.what()) : error.what());
         return nullptr;
     }
 }

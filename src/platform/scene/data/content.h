@@ -34,7 +34,8 @@ public:
 private:
     using AssetKey = std::pair<const AssetClass*, std::string>;
 
-    friend std::shared_ptr<Asset> LoadAsset(const AssetClass& asset_class, std::string_view path);
+    friend std::shared_ptr<Asset> LoadAsset(const AssetClass& asset_class, std::string_view path,
+                                            const DataReader* naming);
 
     std::map<std::string, std::string, std::less<>> m_ProvidedFiles;
     std::map<std::string, Json, std::less<>> m_Documents;

@@ -36,11 +36,13 @@ DataReader::Step::Step(DataReader& reader, std::size_t index) : m_Reader(reader)
 DataReader::DataReader(std::string file, SceneObject* object, std::span<SceneObject* const> roots)
     : m_File(std::move(file)), m_Object(object), m_Roots(roots) {}
 
-void DataReader::Fail(std::string_view problem) const {
+void DataReader::Fail(std::string_view problem) const { throw DataError(Placed(problem)); }
+
+std::string DataReader::Placed(std::string_view problem) const {
     std::string text = m_File + ": ";
     if (m_Object) text += m_Object->Path() + ": ";
     if (!m_Field.empty()) text += m_Field + ": ";
-    throw DataError(text.append(problem));
+    return text.append(problem);
 }
 
 bool DataReader::ReadBool(const Json& data) const {
@@ -155,7 +157,7 @@ std::shared_ptr<Asset> DataReader::ReadAsset(const Json& data, const AssetClass&
 
     const std::string& path = ReadString(data);
     if (!Content::IsInside(path)) Fail(InQuotes(path) + " is not a path within the content folder");
-    if (is_media) return LoadAsset(asset_class, path);
+    if (is_media) return LoadAsset(asset_class, path, this);
     try {
         return Engine::State<Content>().GetAsset(asset_class, path);
     } catch (const DataError& error) {

@@ -46,6 +46,8 @@ public:
 
     /// Ends the load with an error that names the file, the object and the field.
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// The problem after the file, the object and the field, as `Fail` gives it.
+    std::string Placed(std::string_view problem) const;
 
     // Each of these fails for data of another kind.
     bool ReadBool(const Json& data) const;

@@ -33,13 +33,8 @@ void ReadValue(std::string& field, const Json& data, DataReader& reader) { field
 void ReadValue(Json& field, const Json& data, DataReader&) { field = data; }
 
 void ReadValue(float& field, const Json& data, DataReader& reader) {
-    using Limits = std::numeric_limits<float>;
-    if (data.String() == "inf" || data.String() == "-inf") {
-        field = data.String() == "inf" ? Limits::infinity() : -Limits::infinity();
-        return;
-    }
     const double number = reader.ReadNumber(data);
-    if (std::abs(number) > Limits::max()) reader.Fail("the number is too large");
+    if (std::abs(number) > std::numeric_limits<float>::max()) reader.Fail("the number is too large");
     field = static_cast<float>(number);
 }
 
@@ -83,6 +78,9 @@ void ReadValue(Curve& field, const Json& data, DataReader& reader) {
     }
     if (!std::ranges::is_sorted(field.Keys, {}, &Keyframe::Time)) reader.Fail("the keys are not in order of time");
 }
+
+bool IsBelowZero(float extent) { return extent < 0; }
+bool IsBelowZero(Vec3 extent) { return extent.x < 0 || extent.y < 0 || extent.z < 0; }
 
 void ReadValue(LayerMask& field, const Json& data, DataReader& reader) {
     if (data.IsNumber()) {

@@ -35,7 +35,6 @@ struct FieldTraits {
 
 void ReadValue(bool& field, const Json& data, DataReader& reader);
 void ReadValue(int& field, const Json& data, DataReader& reader);
-/// Also "inf" and "-inf".
 void ReadValue(float& field, const Json& data, DataReader& reader);
 void ReadValue(double& field, const Json& data, DataReader& reader);
 void ReadValue(std::string& field, const Json& data, DataReader& reader);
@@ -198,5 +197,21 @@ inline constexpr FieldCodec kFieldCodec{
         FieldTraits<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), cloner);
     },
     [](void* field, Component& holder) { FieldTraits<T>::Bind(*static_cast<T*>(field), holder); }};
+
+bool IsBelowZero(float extent);
+/// When any of the three is.
+bool IsBelowZero(Vec3 extent);
+
+/// Reads a size, radius or height, and refuses one below zero.
+template <class T>
+void ReadExtent(void* field, const Json& data, DataReader& reader) {
+    T& extent = *static_cast<T*>(field);
+    FieldTraits<T>::Read(extent, data, reader);
+    if (IsBelowZero(extent)) reader.Fail("a size cannot be below zero");
+}
+
+/// As `kFieldCodec`, for a size, radius or height.
+template <class T>
+inline constexpr FieldCodec kExtentCodec{typeid(T), &ReadExtent<T>, kFieldCodec<T>.Copy, kFieldCodec<T>.Bind};
 
 }  // namespace platform
