@@ -1,7 +1,11 @@
+#include <cmath>
+
 #include "platform/machines/state_machine.h"
 #include "platform/render/screen.h"
+#include "platform/scene/types/enum_names.h"
 #include "platform/ui/elements/bar.h"
 #include "platform/ui/elements/dialog.h"
+#include "platform/ui/elements/image.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/painter.h"
 #include "platform/ui/widgets/button.h"
@@ -163,6 +167,63 @@ TEST_F(CanvasTest, ABarPaintsItsValueOrItsFill) {
     EXPECT_FLOAT_EQ(painted_width(), 111);
     Get<Bar>("bar").SetValue(12);
     EXPECT_FLOAT_EQ(painted_width(), 200);
+}
+
+testing::AssertionResult IsNear(const Rect& actual, const Rect& expected) {
+    const auto corners = [](const Rect& rect) { return std::vector{rect.X, rect.Y, rect.Width, rect.Height}; };
+    const std::vector<float> got = corners(actual);
+    const std::vector<float> wanted = corners(expected);
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        if (std::abs(got[i] - wanted[i]) > 0.01f) {
+            return testing::AssertionFailure()
+                   << testing::PrintToString(got) << " is not " << testing::PrintToString(wanted);
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+class ImageFitTest : public CanvasTest {
+protected:
+    /// 16:9, as the menu's backdrop.
+    ImageFitTest() { ProvideFile("sprites/wide.svg", R"(<svg width="1600" height="900"></svg>)"); }
+};
+
+TEST_F(ImageFitTest, ASpriteIsStretchedContainedOrCutToCoverItsRectangle) {
+    LoadCanvas(R"({ "name": "square", "components": {
+        "Rectangle": { "Size": [400, 400] }, "Image": { "Sprite": "sprites/wide" } } })");
+    const Rect screen{0, 0, 1280, 720};
+    const Rect square{440, 160, 400, 400};
+    const struct {
+        Image::Fitting Fit;
+        Rect Area;
+        Rect Clip;
+    } cases[] = {{Image::Fitting::Stretch, square, screen},
+                 {Image::Fitting::Contain, {440, 247.5f, 400, 225}, screen},
+                 {Image::Fitting::Cover, {284.444f, 160, 711.111f, 400}, square}};
+    for (const auto& [fit, area, clip] : cases) {
+        Get<Image>("square").Fit = fit;
+        const PaintedShape painted = PaintCanvases().back();
+        EXPECT_TRUE(IsNear(std::get<PanelShape>(painted.Shape).Area, area)) << EnumName(fit);
+        EXPECT_EQ(painted.Clip, clip) << EnumName(fit);
+    }
+}
+
+TEST_F(ImageFitTest, ACoveringBackdropFillsAnyWindowInProportionAndCentred) {
+    Load(
+        R"({ "name": "Backdrop", "components": { "Canvas": {}, "Image": { "Sprite": "sprites/wide", "Fit": "Cover" } } })");
+    const struct {
+        int Width;
+        int Height;
+        Rect Area;
+    } windows[] = {{1280, 720, {0, 0, 1280, 720}},
+                   {2340, 1080, {0, -118.125f, 2340, 1316.25f}},
+                   {700, 700, {-272.222f, 0, 1244.444f, 700}}};
+    for (const auto& [width, height, area] : windows) {
+        SetScreenSize(width, height);
+        const PaintedShape painted = PaintCanvases().back();
+        EXPECT_TRUE(IsNear(std::get<PanelShape>(painted.Shape).Area, area)) << width << 'x' << height;
+        EXPECT_EQ(painted.Clip, (Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}));
+    }
 }
 
 class PointerSpy : public Component {

@@ -160,7 +160,7 @@ TEST_F(MenuMissionTest, ThePistolChallengeIsFreeOnceADay) {
         ChooseChallenge("btn_daily_pistol", now);
         EXPECT_EQ(TextOf("txt_reward_value"), fee ? "2 " : "FREE");
         if (fee) {
-            EXPECT_THAT(SpriteOf("txt_reward_value/gold"), testing::HasSubstr("coin"));
+            EXPECT_EQ(SpriteOf("txt_reward_value/gold"), "gems");
         }
         EXPECT_EQ(IsShown("txt_reward_value/gold"), fee > 0);
         Play();
@@ -179,6 +179,19 @@ TEST_F(MenuMissionTest, ThePistolChallengeIsFreeOnceADay) {
     Adverts().End(AdvertResult::Finished);
     EXPECT_EQ(TextOf("txt_gem"), "3");
     EXPECT_EQ(TextOf("rew1/img_reward/txt_reward"), "2 Gems");
+}
+
+TEST_F(MenuMissionTest, TheIconBesideTheValueIsTheFeesGemOrTheRewardsCoin) {
+    CheckedStore().SetString("daily_last_play_time", DateTime(2019, 3, 14, 8).Format(DateTime::kRoundTrip));
+    ChooseChallenge("btn_daily_pistol", DateTime(2019, 3, 14, 9));
+    EXPECT_EQ(SpriteOf("txt_reward_value/gold"), "gems");
+    const std::pair<std::string_view, std::string_view> cards[] = {
+        {"btn_weapon_try", "coin"}, {"btn_daily_pistol", "gems"}, {"btn_missions", "coin"}};
+    for (const auto& [card, sprite] : cards) {
+        Click(card);
+        EXPECT_EQ(SpriteOf("txt_reward_value/gold"), sprite) << card;
+        EXPECT_TRUE(IsShown("txt_reward_value/gold")) << card;
+    }
 }
 
 TEST_F(MenuMissionTest, TheDaysWeaponIsTriedOnceADay) {

@@ -8,19 +8,25 @@
 namespace platform {
 
 void Image::Describe(Type<Image>& type) {
-    type.Fields(FIELD(Sprite), FIELD(Tint), FIELD(Fill), FIELD(Radius), FIELD(Border), FIELD(BorderTint),
-                FIELD(KeepsAspect), FIELD(BlocksPointer));
+    type.Fields(FIELD(Sprite), FIELD(Tint), FIELD(Fill), FIELD(Radius), FIELD(Border), FIELD(BorderTint), FIELD(Fit),
+                FIELD(BlocksPointer));
 }
 
 void Image::Paint(Painter& painter) const {
-    Rect area = painter.Area();
-    if (Sprite && KeepsAspect && Sprite->Width() > 0 && Sprite->Height() > 0) {
-        const float fit = std::min(area.Width / Sprite->Size().x, area.Height / Sprite->Size().y);
-        area = AlignedIn(area, Sprite->Size() * fit, {0.5f, 0.5f});
-    }
+    const Rect area = SpriteArea(painter.Area());
+    if (Fit == Fitting::Cover) painter.ClipTo(painter.Area());
     if (Fill < 1) painter.ClipTo(PartOf(area, {0, 0}, {Fill, 1}));
     painter.Draw(PanelShape{area, Tint, painter.Pixels(Radius), painter.Pixels(Border), BorderTint, Sprite,
                             GetTransform().LocalEulerAngles().z});
+}
+
+Rect Image::SpriteArea(const Rect& area) const {
+    if (!Sprite || Fit == Fitting::Stretch || Sprite->Width() <= 0 || Sprite->Height() <= 0) return area;
+    const float width_scale = area.Width / Sprite->Size().x;
+    const float height_scale = area.Height / Sprite->Size().y;
+    const float scale =
+        Fit == Fitting::Cover ? std::max(width_scale, height_scale) : std::min(width_scale, height_scale);
+    return AlignedIn(area, Sprite->Size() * scale, {0.5f, 0.5f});
 }
 
 }  // namespace platform

@@ -10,6 +10,13 @@ namespace platform {
 /// A picture, or without one a plain panel. It turns with its transform's z angle.
 class Image final : public Element {
 public:
+    /// How the sprite meets a rectangle of another shape.
+    enum class Fitting {
+        Stretch,  ///< Over the whole rectangle, out of proportion.
+        Contain,  ///< In proportion, whole and centred inside the rectangle.
+        Cover,    ///< In proportion over the whole rectangle, centred, with what overflows it cut off.
+    };
+
     static void Describe(Type<Image>& type);
 
     std::shared_ptr<Texture> Sprite;
@@ -18,11 +25,14 @@ public:
     float Radius = 0;
     float Border = 0;
     Color BorderTint = Color::White();
-    bool KeepsAspect = true;  ///< The sprite is fitted into the rectangle instead of stretched over it.
+    Fitting Fit = Fitting::Contain;
     bool BlocksPointer = true;
 
     void Paint(Painter& painter) const override;
     bool Catches(const CanvasPlace& place, Vec2 point) const override { return BlocksPointer && Covers(place, point); }
+
+private:
+    Rect SpriteArea(const Rect& area) const;
 };
 
 }  // namespace platform
