@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -52,6 +53,15 @@ json WinnerRow(const Standing& standing) {
         row["play_time"] = std::to_string(standing.Rank);
     }
     return row;
+}
+
+bool IsDigit(char character) { return character >= '0' && character <= '9'; }
+
+/// A score as the game writes it: decimal digits, without sign, blanks or a leading zero, within an int.
+std::optional<int> ParseScore(std::string_view text) {
+    if (text.empty() || !std::ranges::all_of(text, IsDigit)) return std::nullopt;
+    if (text.size() > 1 && text.front() == '0') return std::nullopt;
+    return platform::ParseInt(text);
 }
 
 const char* ClaimStatus(ClaimResult result) {
@@ -171,8 +181,8 @@ private:
         const std::string player_id = request.get_param_value("fbid");
         const std::string score_text = request.get_param_value("score");
         if (!IsSigned(request, player_id + score_text)) return Refuse(response, kForbidden);
-        const auto score = platform::ParseInt(score_text);
-        if (player_id.empty() || !score || *score < 0) return Refuse(response, kBadRequest);
+        const auto score = ParseScore(score_text);
+        if (player_id.empty() || !score) return Refuse(response, kBadRequest);
         if (!m_Scores.Post(player_id, request.get_param_value("name"), *score, Now)) Refuse(response, kServerError);
     }
 

@@ -39,7 +39,7 @@ protected:
     int Post(const std::string& user, const std::string& score, const std::string& name = "name",
              const std::string& key = "key") {
         return Get("/plumvale/addgems.php?name=" + EscapeUrl(name) + "&fbid=" + EscapeUrl(user) +
-                   "&pic=&score=" + score + "&hash=" + platform::Md5(user + score + key))
+                   "&pic=&score=" + EscapeUrl(score) + "&hash=" + platform::Md5(user + score + key))
             .status;
     }
 
@@ -93,12 +93,24 @@ TEST_F(StandInServerTest, KeepsEachPlayersBestOfTheDay) {
 TEST_F(StandInServerTest, RefusesPostsThatAreUnsignedOrMakeNoSense) {
     EXPECT_EQ(Post("u1", "7", "name", "guess"), 403);
     EXPECT_EQ(Get("/plumvale/addgems.php?fbid=u1&score=7").status, 403);
-    for (const char* score : {"-1", "many", "99999999999", ""}) EXPECT_EQ(Post("u1", score), 400) << score;
     EXPECT_EQ(Post("", "7"), 400);
     EXPECT_EQ(Scores("show.php"), json::array());
 
     EXPECT_EQ(Get("/plumvale/addregid.php?regid=r1&hash=" + platform::Md5("r1key")).status, 200);
     EXPECT_EQ(Get("/plumvale/addregid.php?regid=r2&hash=" + platform::Md5("r1key")).status, 403);
+}
+
+TEST_F(StandInServerTest, AScoreIsPlainDecimalDigitsWithinAnInt) {
+    // Each signed as sent, so that only the score's own form can refuse it.
+    for (const char* score : {"+7", " 7", "7 ", "050", "00", "-0", "-1", "0x7", "7.0", "1e3", "2147483648",
+                              "99999999999", "", "many", "7a", "\xd9\xa3"})
+        EXPECT_EQ(Post("u1", score), 400) << '"' << score << '"';
+    EXPECT_EQ(Scores("show.php"), json::array());
+
+    // The game writes its count of broken bottles, which is 0 when none broke.
+    for (const auto& [user, score] : {std::pair{"u1", "0"}, {"u2", "7"}, {"u3", "2147483647"}})
+        EXPECT_EQ(Post(user, score), 200) << score;
+    EXPECT_EQ(Column(Scores("show.php"), "score"), json({2147483647, 7, 0}));
 }
 
 TEST_F(StandInServerTest, ADamagedScoreFileIsMovedAsideAndPlayGoesOn) {
