@@ -2,7 +2,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <list>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -22,7 +25,10 @@ using httplib::Response;
 using nlohmann::json;
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr size_t kWorkerThreads = 2;
+/// Many more than the game ever has open at once; past them a new connection waits for one to end.
+constexpr size_t kMostConnections = 64;
+/// Seconds that a client may stay silent, before its request or within it, before its connection is closed.
+constexpr time_t kSilentSeconds = 2;
 
 constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
@@ -54,10 +60,58 @@ json WinnerRow(const Standing& standing) {
     return row;
 }
 
+bool IsDigit(char character) { return character >= '0' && character <= '9'; }
+
+/// A score as the game writes it: decimal digits, without sign, blanks or a leading zero, within an int.
+std::optional<int> ParseScore(std::string_view text) {
+    if (text.empty() || !std::ranges::all_of(text, IsDigit)) return std::nullopt;
+    if (text.size() > 1 && text.front() == '0') return std::nullopt;
+    return platform::ParseInt(text);
+}
+
 const char* ClaimStatus(ClaimResult result) {
     if (result == ClaimResult::Granted) return "claimable";
     return result == ClaimResult::AlreadyClaimed ? "already_claimed" : "error";
 }
+
+/// Serves each connection on a thread of its own, so that a slow one holds up no other, and a thread's memory goes
+/// with it when the connection ends.
+class ThreadPerConnection final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> serve) override {
+        std::unique_lock lock(m_Mutex);
+        m_Changed.wait(lock, [this] { return m_Threads.size() - m_Ended.size() < kMostConnections; });
+        JoinEnded();
+        m_Threads.emplace_back([this, serve = std::move(serve)] {
+            serve();
+            const std::scoped_lock ending(m_Mutex);
+            m_Ended.push_back(std::this_thread::get_id());
+            m_Changed.notify_all();
+        });
+    }
+
+    void shutdown() override {
+        std::unique_lock lock(m_Mutex);
+        m_Changed.wait(lock, [this] { return m_Ended.size() == m_Threads.size(); });
+        JoinEnded();
+    }
+
+private:
+    /// A thread that has said it ended has only to return, so the join is short.
+    void JoinEnded() {
+        for (const std::thread::id ended : m_Ended) {
+            const auto thread = std::ranges::find(m_Threads, ended, &std::thread::get_id);
+            thread->join();
+            m_Threads.erase(thread);
+        }
+        m_Ended.clear();
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    std::list<std::thread> m_Threads;
+    std::vector<std::thread::id> m_Ended;
+};
 
 }  // namespace
 
@@ -74,9 +128,12 @@ public:
         Route("/plumvale/addgems.php", &Site::TakeScore);
         Route("/plumvale/addregid.php", &Site::TakeRegistration);
 
-        m_Http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-        // A connection kept open would hold a worker, and the end of the program with it.
+        m_Http.new_task_queue = [] { return new ThreadPerConnection(); };
+        // A connection kept open would hold a thread, and the end of the program with it.
         m_Http.set_keep_alive_max_count(1);
+        m_Http.set_keep_alive_timeout(kSilentSeconds);
+        m_Http.set_read_timeout(kSilentSeconds);
+        m_Http.set_write_timeout(kSilentSeconds);
     }
 
     ~Site() {
@@ -171,8 +228,8 @@ private:
         const std::string player_id = request.get_param_value("fbid");
         const std::string score_text = request.get_param_value("score");
         if (!IsSigned(request, player_id + score_text)) return Refuse(response, kForbidden);
-        const auto score = platform::ParseInt(score_text);
-        if (player_id.empty() || !score || *score < 0) return Refuse(response, kBadRequest);
+        const auto score = ParseScore(score_text);
+        if (player_id.empty() || !score) return Refuse(response, kBadRequest);
         if (!m_Scores.Post(player_id, request.get_param_value("name"), *score, Now)) Refuse(response, kServerError);
     }
 

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +18,40 @@ namespace {
 using nlohmann::json;
 using platform::DateTime;
 using platform::EscapeUrl;
+
+/// A client of the stand-in that speaks only when told to, and waits `patience` seconds for each reply.
+class RawConnection {
+public:
+    RawConnection(int port, int patience) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        const timeval wait{.tv_sec = patience, .tv_usec = 0};
+        setsockopt(m_Socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        EXPECT_EQ(connect(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    ~RawConnection() { close(m_Socket); }
+
+    void Send(std::string_view bytes) { send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Whether the server ends the connection, perhaps after a reply, before the patience runs out.
+    bool IsClosedByServer() {
+        constexpr int kLongestReply = 64;
+        char bytes[1024];
+        for (int reply = 0; reply < kLongestReply; ++reply) {
+            const ssize_t count = recv(m_Socket, bytes, sizeof bytes, 0);
+            if (count <= 0) return count == 0;
+        }
+        return false;
+    }
+
+private:
+    int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
+};
 
 class StandInServerTest : public testing::Test {
 protected:
@@ -39,9 +76,11 @@ protected:
     int Post(const std::string& user, const std::string& score, const std::string& name = "name",
              const std::string& key = "key") {
         return Get("/plumvale/addgems.php?name=" + EscapeUrl(name) + "&fbid=" + EscapeUrl(user) +
-                   "&pic=&score=" + score + "&hash=" + platform::Md5(user + score + key))
+                   "&pic=&score=" + EscapeUrl(score) + "&hash=" + platform::Md5(user + score + key))
             .status;
     }
+
+    int Port() const { return std::stoi(m_Server->Address().substr(m_Server->Address().rfind(':') + 1)); }
 
     /// Five players, of whom u2, u1 and u3 win; then midnight passes and the server is started anew.
     void PlayADay() {
@@ -93,12 +132,44 @@ TEST_F(StandInServerTest, KeepsEachPlayersBestOfTheDay) {
 TEST_F(StandInServerTest, RefusesPostsThatAreUnsignedOrMakeNoSense) {
     EXPECT_EQ(Post("u1", "7", "name", "guess"), 403);
     EXPECT_EQ(Get("/plumvale/addgems.php?fbid=u1&score=7").status, 403);
-    for (const char* score : {"-1", "many", "99999999999", ""}) EXPECT_EQ(Post("u1", score), 400) << score;
     EXPECT_EQ(Post("", "7"), 400);
     EXPECT_EQ(Scores("show.php"), json::array());
 
     EXPECT_EQ(Get("/plumvale/addregid.php?regid=r1&hash=" + platform::Md5("r1key")).status, 200);
     EXPECT_EQ(Get("/plumvale/addregid.php?regid=r2&hash=" + platform::Md5("r1key")).status, 403);
+}
+
+TEST_F(StandInServerTest, AScoreIsPlainDecimalDigitsWithinAnInt) {
+    // Each signed as sent, so that only the score's own form can refuse it.
+    for (const char* score : {"+7", " 7", "7 ", "050", "00", "-0", "-1", "0x7", "7.0", "1e3", "2147483648",
+                              "99999999999", "", "many", "7a", "\xd9\xa3"})
+        EXPECT_EQ(Post("u1", score), 400) << '"' << score << '"';
+    EXPECT_EQ(Scores("show.php"), json::array());
+
+    // The game writes its count of broken bottles, which is 0 when none broke.
+    for (const auto& [user, score] : {std::pair{"u1", "0"}, {"u2", "7"}, {"u3", "2147483647"}})
+        EXPECT_EQ(Post(user, score), 200) << score;
+    EXPECT_EQ(Column(Scores("show.php"), "score"), json({2147483647, 7, 0}));
+}
+
+TEST_F(StandInServerTest, SilentConnectionsHoldUpNobodyAndAreSoonClosed) {
+    // Seconds: longer than the server bears a silent client, and short enough that a request stuck behind silent ones
+    // fails here rather than waits.
+    constexpr int kPatience = 4;
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (int count = 0; count < 4; ++count) silent.push_back(std::make_unique<RawConnection>(Port(), kPatience));
+    RawConnection slow(Port(), kPatience);
+    slow.Send("GET /karvelo/time.php HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+
+    httplib::Client client(m_Server->Address());
+    client.set_connection_timeout(kPatience - 1);
+    client.set_read_timeout(kPatience - 1);
+    const httplib::Result time = client.Get("/karvelo/time.php");
+    ASSERT_TRUE(time) << httplib::to_string(time.error());
+    EXPECT_EQ(time->body, "2030-02-28 23:59:30");
+
+    for (const auto& connection : silent) EXPECT_TRUE(connection->IsClosedByServer());
+    EXPECT_TRUE(slow.IsClosedByServer());
 }
 
 TEST_F(StandInServerTest, ADamagedScoreFileIsMovedAsideAndPlayGoesOn) {
