@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include "platform/services/storage/database.h"
 #include "platform/services/storage/settings_file.h"
 #include "platform/services/storage/settings_keeper.h"
+#include "support/disk_faults.h"
 #include "support/folders.h"
 #include "support/scene_test.h"
 
@@ -35,24 +35,6 @@ protected:
         ASSERT_TRUE(database.Open(ProfilePath()) && database.Run(sql)) << database.Error();
         NextRun();
     }
-};
-
-/// While it lives, no file of this process can grow.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &m_Limit);
-        const rlimit none{0, m_Limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_Limit);
-        std::signal(SIGXFSZ, m_Handler);
-    }
-
-private:
-    rlimit m_Limit;
-    void (*m_Handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 TEST_F(StoredSettingsTest, ValuesKeepTheirKindAcrossRuns) {
