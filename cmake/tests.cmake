@@ -1,7 +1,7 @@
 find_sources(support_sources tests/support)
 add_library(test_support STATIC ${support_sources})
 target_include_directories(test_support PUBLIC tests)
-target_link_libraries(test_support PUBLIC platform PkgConfig::GoogleTest)
+target_link_libraries(test_support PUBLIC platform PkgConfig::GoogleTest PRIVATE PkgConfig::Sqlite)
 set_source_files_properties(tests/support/folders.cpp PROPERTIES
                             COMPILE_DEFINITIONS "GRAVEWATCH_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\"")
 

@@ -17,11 +17,10 @@ int Standing::Reward() const {
 }
 
 bool ScoreBook::Open(const std::string& path) {
-    return Prepare(path) || (m_Database.MoveAsideIfDamaged() && Prepare(path));
+    return m_Database.OpenChecked(path, [this] { return MakeTables(); });
 }
 
-bool ScoreBook::Prepare(const std::string& path) {
-    if (!m_Database.Open(path) || !m_Database.CheckIntegrity()) return false;
+bool ScoreBook::MakeTables() {
     return m_Database.Run(R"(
         CREATE TABLE IF NOT EXISTS scores (
             id INTEGER PRIMARY KEY,

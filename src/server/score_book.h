@@ -29,7 +29,7 @@ class ScoreBook {
 public:
     static constexpr std::string_view kTimePattern = "yyyy-MM-dd HH:mm:ss";
 
-    /// A damaged file is moved aside and a new one begun.
+    /// A file that is damaged, and not merely hard to read, is moved aside and a new one begun.
     [[nodiscard]] bool Open(const std::string& path);
     const std::string& Error() const { return m_Database.Error(); }
 
@@ -44,7 +44,7 @@ public:
     std::optional<ClaimResult> Claim(int64_t id, const std::string& player_id, int reward, platform::DateTime now);
 
 private:
-    bool Prepare(const std::string& path);
+    bool MakeTables();
 
     platform::Database m_Database;
 };

@@ -6,11 +6,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/services/digest.h"
 #include "platform/services/files.h"
 #include "platform/services/web/web.h"
+#include "support/disk_faults.h"
 #include "support/folders.h"
 
 namespace {
@@ -57,11 +61,24 @@ class StandInServerTest : public testing::Test {
 protected:
     StandInServerTest() { Start(DateTime(2030, 2, 28, 23, 59, 30)); }
 
-    void Start(DateTime now) {
-        m_Server.emplace(server::StandInOptions{m_Folder.Path() + "/bundles", m_Folder.Path() + "/scores.db", "key"});
+    void Start(DateTime now) { EXPECT_EQ(TryStart(now), ""); }
+
+    /// Why the server did not start; empty when it did.
+    std::string TryStart(DateTime now) {
+        m_Server.emplace(server::StandInOptions{m_Folder.Path() + "/bundles", ScoresPath(), "key"});
         m_Server->SetTime(now);
         std::string error;
-        EXPECT_TRUE(m_Server->Start(error)) << error;
+        return m_Server->Start(error) ? "" : error;
+    }
+
+    std::string ScoresPath() const { return m_Folder.Path() + "/scores.db"; }
+
+    /// The names in the server's folder.
+    std::set<std::string> FolderContents() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_Folder.Path()))
+            names.insert(entry.path().filename());
+        return names;
     }
 
     httplib::Response Get(const std::string& path) {
@@ -179,6 +196,53 @@ TEST_F(StandInServerTest, ADamagedScoreFileIsMovedAsideAndPlayGoesOn) {
     Start(DateTime(2030, 3, 1));
     EXPECT_EQ(Post("u1", "7"), 200);
     EXPECT_EQ(platform::ReadWholeFile(path + ".damaged-1"), damaged);
+}
+
+/// Offsets of the first page, which holds the file's header, and of the second, where the scores lie.
+constexpr int64_t kPageOffsets[] = {0, 4096};
+
+TEST_F(StandInServerTest, OneReadErrorOnOpeningTheScoreFileIsTriedAgainAndTheScoresKept) {
+    ASSERT_EQ(Post("u1", "7"), 200);
+    for (const int64_t offset : kPageOffsets) {
+        m_Server.reset();
+        const FailingReads failing(ScoresPath(), offset, 1);
+        EXPECT_EQ(TryStart(DateTime(2030, 2, 28, 23, 59, 40)), "") << offset;
+        EXPECT_EQ(failing.Failed(), 1) << offset;
+        EXPECT_EQ(Column(Scores("show.php"), "score"), json({7})) << offset;
+    }
+    m_Server.reset();
+    EXPECT_EQ(FolderContents(), std::set<std::string>{"scores.db"});
+}
+
+TEST_F(StandInServerTest, AScoreFileThatCannotBeReadIsReportedAndLeftAsItIs) {
+    ASSERT_EQ(Post("u1", "7"), 200);
+    m_Server.reset();
+    const auto bytes = platform::ReadWholeFile(ScoresPath());
+    for (const int64_t offset : kPageOffsets) {
+        {
+            const FailingReads failing(ScoresPath(), offset, FailingReads::kEveryTime);
+            EXPECT_EQ(TryStart(DateTime(2030, 2, 28, 23, 59, 40)), "Cannot open " + ScoresPath() + ": disk I/O error")
+                << offset;
+            m_Server.reset();
+        }
+        EXPECT_EQ(FolderContents(), std::set<std::string>{"scores.db"}) << offset;
+        EXPECT_TRUE(platform::ReadWholeFile(ScoresPath()) == bytes) << offset;
+    }
+    Start(DateTime(2030, 2, 28, 23, 59, 40));
+    EXPECT_EQ(Column(Scores("show.php"), "score"), json({7}));
+}
+
+TEST_F(StandInServerTest, AFirstStartOnAFullDiskLeavesNoScoreFileBehind) {
+    m_Server.reset();
+    std::filesystem::remove(ScoresPath());
+    {
+        const FullDisk full;
+        EXPECT_THAT(TryStart(DateTime(2030, 3, 1)), testing::StartsWith("Cannot open " + ScoresPath() + ": "));
+        m_Server.reset();
+    }
+    EXPECT_EQ(FolderContents(), std::set<std::string>{});
+    Start(DateTime(2030, 3, 1));
+    EXPECT_EQ(Post("u1", "7"), 200);
 }
 
 TEST_F(StandInServerTest, ANameIsPlainText) {

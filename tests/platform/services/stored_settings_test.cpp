@@ -1,15 +1,17 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 #include "platform/services/files.h"
 #include "platform/services/storage/checked_settings.h"
 #include "platform/services/storage/database.h"
 #include "platform/services/storage/settings_file.h"
 #include "platform/services/storage/settings_keeper.h"
+#include "support/disk_faults.h"
 #include "support/folders.h"
 #include "support/scene_test.h"
 
@@ -35,25 +37,19 @@ protected:
         ASSERT_TRUE(database.Open(ProfilePath()) && database.Run(sql)) << database.Error();
         NextRun();
     }
+
+    /// The names in the data folder, in order.
+    std::vector<std::string> FolderContents() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(TemporaryFolder()))
+            names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    }
 };
 
-/// While it lives, no file of this process can grow.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &m_Limit);
-        const rlimit none{0, m_Limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &m_Limit);
-        std::signal(SIGXFSZ, m_Handler);
-    }
-
-private:
-    rlimit m_Limit;
-    void (*m_Handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
+/// Offsets of the first page, which holds the file's header, and of the second, where the entries lie.
+constexpr int64_t kPageOffsets[] = {0, 4096};
 
 TEST_F(StoredSettingsTest, ValuesKeepTheirKindAcrossRuns) {
     const std::string awkward("'); DROP TABLE settings; --\0ü", 30);
@@ -165,6 +161,54 @@ TEST_F(StoredSettingsTest, EachDamagedProfileIsMovedAsideWhole) {
         Restart();
     }
     for (const auto& [bytes, ending] : cases) EXPECT_TRUE(platform::ReadWholeFile(ProfilePath() + ending) == bytes);
+}
+
+TEST_F(StoredSettingsTest, OneReadErrorOnOpeningIsTriedAgainAndTheProfileKept) {
+    PlainStore().SetInt("Gold", 7);
+    NextRun();
+    for (const int64_t offset : kPageOffsets) {
+        const FailingReads failing(ProfilePath(), offset, 1);
+        NextRun();
+        EXPECT_EQ(PlainStore().GetInt("Gold"), 7) << offset;
+        EXPECT_EQ(failing.Failed(), 1) << offset;
+        EXPECT_EQ(PlainStore().OpenError(), "") << offset;
+    }
+    Restart();
+    EXPECT_EQ(CountLogged("damaged"), 0);
+    EXPECT_THAT(FolderContents(), ElementsAre("profile.db"));
+}
+
+TEST_F(StoredSettingsTest, AReadErrorThatLastsIsReportedAndTheProfileLeftAsItIs) {
+    PlainStore().SetInt("Gold", 7);
+    Restart();
+    const auto bytes = platform::ReadWholeFile(ProfilePath());
+    for (const int64_t offset : kPageOffsets) {
+        {
+            const FailingReads failing(ProfilePath(), offset, FailingReads::kEveryTime);
+            NextRun();
+            EXPECT_EQ(PlainStore().OpenError(), "Cannot open " + ProfilePath() + ": disk I/O error") << offset;
+            EXPECT_GE(failing.Failed(), 2) << offset;
+            Restart();
+        }
+        EXPECT_THAT(FolderContents(), ElementsAre("profile.db")) << offset;
+        EXPECT_TRUE(platform::ReadWholeFile(ProfilePath()) == bytes) << offset;
+    }
+    NextRun();
+    EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
+}
+
+TEST_F(StoredSettingsTest, AFirstStartOnAFullDiskLeavesNoProfileBehind) {
+    {
+        const FullDisk full;
+        NextRun();
+        EXPECT_THAT(PlainStore().OpenError(), HasSubstr("Cannot open " + ProfilePath() + ": "));
+        Restart();
+    }
+    EXPECT_THAT(FolderContents(), IsEmpty());
+    NextRun();
+    PlainStore().SetInt("Gold", 7);
+    NextRun();
+    EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
 }
 
 TEST_F(StoredSettingsTest, AFailedCommitIsReportedOnceAndTriedAgain) {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -34,6 +35,8 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+constexpr const char* kCompanions[] = {"-wal", "-shm"};
+
 std::string UnusedPath(const std::string& stem) {
     std::error_code ignored;
     for (int number = 1;; ++number) {
@@ -58,6 +61,21 @@ bool Database::Open(const std::string& path) {
 void Database::Close() {
     sqlite3_close(m_Connection);
     m_Connection = nullptr;
+}
+
+bool Database::OpenChecked(const std::string& path, const std::function<bool()>& prepare) {
+    if (TryOpen(path, prepare)) return true;
+    const bool seemed_damaged = m_IsDamaged;
+    if (TryOpen(path, prepare)) return true;
+    return seemed_damaged && MoveAsideIfDamaged() && TryOpen(path, prepare);
+}
+
+bool Database::TryOpen(const std::string& path, const std::function<bool()>& prepare) {
+    std::error_code ignored;
+    const bool is_new = !std::filesystem::exists(path, ignored);
+    if (Open(path) && CheckIntegrity() && prepare()) return true;
+    if (is_new) Remove();
+    return false;
 }
 
 std::optional<std::vector<Database::Row>> Database::Run(const char* sql, std::initializer_list<Cell> arguments) {
@@ -87,9 +105,29 @@ bool Database::CheckIntegrity() {
     const auto findings = Run("PRAGMA integrity_check(1)");
     if (!findings) return false;
     if (*findings == std::vector<Row>{Row{"ok"}}) return true;
-    m_Error = sqlite3_errstr(SQLITE_CORRUPT);
-    m_IsDamaged = true;
+    // The check lists a page that it could not read among its findings, as though the page were damaged.
+    m_IsDamaged = CanReadEveryByte();
+    m_Error = sqlite3_errstr(m_IsDamaged ? SQLITE_CORRUPT : SQLITE_IOERR);
     return false;
+}
+
+bool Database::CanReadEveryByte() {
+    constexpr sqlite3_int64 kChunk = 65536;  ///< Bytes.
+    std::vector<char> buffer(kChunk);
+    for (const int pointer : {SQLITE_FCNTL_FILE_POINTER, SQLITE_FCNTL_JOURNAL_POINTER}) {
+        sqlite3_file* file = nullptr;
+        sqlite3_file_control(m_Connection, "main", pointer, &file);
+        if (!file || !file->pMethods) continue;
+
+        sqlite3_int64 size = 0;
+        if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) return false;
+        for (sqlite3_int64 offset = 0; offset < size; offset += kChunk) {
+            const int amount = static_cast<int>(std::min(kChunk, size - offset));
+            const int code = file->pMethods->xRead(file, buffer.data(), amount, offset);
+            if (code != SQLITE_OK && code != SQLITE_IOERR_SHORT_READ) return false;
+        }
+    }
+    return true;
 }
 
 bool Database::MoveAsideIfDamaged() {
@@ -103,11 +141,17 @@ bool Database::MoveAsideIfDamaged() {
         m_Error = "it is damaged and cannot be moved aside: " + error.message();
         return false;
     }
-    for (const char* companion : {"-wal", "-shm"})
-        std::filesystem::rename(m_Path + companion, aside + companion, error);
+    for (const char* companion : kCompanions) std::filesystem::rename(m_Path + companion, aside + companion, error);
     Close();
     LogWarning(m_Path + " is damaged (" + m_Error + "). It was moved to " + aside + " and a new one is begun.");
     return true;
+}
+
+void Database::Remove() {
+    Close();
+    std::error_code ignored;
+    std::filesystem::remove(m_Path, ignored);
+    for (const char* companion : kCompanions) std::filesystem::remove(m_Path + companion, ignored);
 }
 
 void Database::NoteFailure(int code) {

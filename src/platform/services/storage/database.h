@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -26,13 +27,18 @@ public:
     [[nodiscard]] bool Open(const std::string& path);
     void Close();
 
+    /// Opens the file, checks it and has `prepare` make it ready, on a fresh connection a second time if that fails,
+    /// since one read error can pass for damage. Only a file found damaged both times is moved aside and begun anew.
+    /// A file that a try made and could not make ready is removed again.
+    [[nodiscard]] bool OpenChecked(const std::string& path, const std::function<bool()>& prepare);
+
     /// Runs one statement, with `arguments` bound to its question marks. Gives nothing on a failure.
     std::optional<std::vector<Row>> Run(const char* sql, std::initializer_list<Cell> arguments = {});
 
     /// Ends an open transaction, if there is one, without disturbing `Error()`.
     void RollBack();
 
-    /// Reads through the whole file; a fault counts as damage.
+    /// Reads through the whole file; a fault counts as damage, a page that cannot be read does not.
     [[nodiscard]] bool CheckIntegrity();
 
     /// Why the last failure came about.
@@ -43,6 +49,9 @@ public:
     [[nodiscard]] bool MoveAsideIfDamaged();
 
 private:
+    bool TryOpen(const std::string& path, const std::function<bool()>& prepare);
+    bool CanReadEveryByte();
+    void Remove();
     void NoteFailure(int code);
 
     sqlite3* m_Connection = nullptr;

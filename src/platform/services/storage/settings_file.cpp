@@ -36,9 +36,9 @@ std::optional<StoredSettings::Entries> SettingsFile::Open(const std::string& fol
     m_Path = folder + "/profile.db";
     if (!Lock(folder)) return std::nullopt;
 
-    auto entries = Read();
-    if (!entries && m_Database.MoveAsideIfDamaged()) entries = Read();
-    if (!entries) m_Error = "Cannot open " + m_Path + ": " + m_Database.Error();
+    std::optional<StoredSettings::Entries> entries;
+    const auto read = [&] { return (entries = Read()).has_value(); };
+    if (!m_Database.OpenChecked(m_Path, read)) m_Error = "Cannot open " + m_Path + ": " + m_Database.Error();
     return entries;
 }
 
@@ -65,7 +65,6 @@ bool SettingsFile::Lock(const std::string& folder) {
 }
 
 std::optional<StoredSettings::Entries> SettingsFile::Read() {
-    if (!m_Database.Open(m_Path) || !m_Database.CheckIntegrity()) return std::nullopt;
     if (!m_Database.Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID"))
         return std::nullopt;
     const auto rows = m_Database.Run("SELECT CAST(key AS TEXT), value FROM settings");

@@ -16,7 +16,8 @@ public:
     SettingsFile() = default;
     ~SettingsFile();
 
-    /// Takes the folder for this process and reads every entry. A damaged file is moved aside and a new one begun.
+    /// Takes the folder for this process and reads every entry. A file that is damaged, and not merely hard to read, is
+    /// moved aside and a new one begun.
     std::optional<StoredSettings::Entries> Open(const std::string& folder);
 
     /// Writes the entries that `keys` names, or deletes those that are gone: all of them or none.
