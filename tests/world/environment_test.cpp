@@ -77,6 +77,15 @@ TEST_F(EnvironmentTest, AStepOntoMidnightReadsHour24UntilTheNextAndADayWithoutLe
     EXPECT_EQ(ahead.DaytimeInSeconds(), 86'400);
 }
 
+TEST_F(EnvironmentTest, AStartTimeOfDayPastTheRangeOfA32BitNumberCountsFromTheStartDate) {
+    // 36,500 days in seconds.
+    VornEnvironment& world = LoadWorld(R"("StartYear": 2019, "StartMonth": 1, "StartDay": 1,
+        "DaytimeInSeconds": 3153600000, "DayLengthInMinutes": 0)");
+    const AstronomyObject& clock = world.Astronomy();
+    StepPhysics(1);
+    EXPECT_EQ(std::tuple(clock.Year(), clock.Month(), clock.Day()), std::tuple(2118, 12, 8));
+}
+
 TEST_F(EnvironmentTest, AtNoonTheSunIsBrightestAndTheTemperatureSettles) {
     const VornEnvironment& world = LoadMarch(14, 12, R"("Enabled": true, "UseTemperature": true)");
     Step();

@@ -47,7 +47,7 @@ void AstronomyDataObject::Advance(std::int64_t seconds) {
     m_WorldTimeInSeconds += seconds;
     const std::int64_t into_day = m_WorldTimeInSeconds % kClockDay;
     const std::int64_t daytime = into_day > 0 ? into_day : m_DaytimeInSeconds + seconds;
-    m_DaytimeInSeconds = static_cast<int>(std::clamp<std::int64_t>(daytime, 0, kClockDay));
+    m_DaytimeInSeconds = std::clamp<std::int64_t>(daytime, 0, kClockDay);
 }
 
 platform::DateTime AstronomyDataObject::Today() { return platform::Engine::Current().GetCalendar().Now(); }
@@ -67,11 +67,11 @@ float AstronomyDataObject::TimeScaleMultiplier() const {
     return m_DayLengthInMinutes > 0 ? kMinutesPerDay / m_DayLengthInMinutes : 0;
 }
 
-int AstronomyDataObject::Hour() const { return m_DaytimeInSeconds / kClockHour; }
+int AstronomyDataObject::Hour() const { return static_cast<int>(m_DaytimeInSeconds / kClockHour); }
 
-int AstronomyDataObject::Minutes() const { return m_DaytimeInSeconds % kClockHour / kClockMinute; }
+int AstronomyDataObject::Minutes() const { return static_cast<int>(m_DaytimeInSeconds % kClockHour / kClockMinute); }
 
-int AstronomyDataObject::Seconds() const { return m_DaytimeInSeconds % kClockMinute; }
+int AstronomyDataObject::Seconds() const { return static_cast<int>(m_DaytimeInSeconds % kClockMinute); }
 
 int AstronomyDataObject::DayTotal() const {
     return static_cast<int>((m_WorldTimeInSeconds - m_StartDateTimeInSecondes) / kClockDay);
@@ -79,7 +79,7 @@ int AstronomyDataObject::DayTotal() const {
 
 float AstronomyDataObject::DaytimePeakNormalized() const {
     constexpr int kNoon = kClockDay / 2;
-    const int from_midnight = m_DaytimeInSeconds < kNoon ? m_DaytimeInSeconds : kClockDay - m_DaytimeInSeconds;
+    const std::int64_t from_midnight = m_DaytimeInSeconds < kNoon ? m_DaytimeInSeconds : kClockDay - m_DaytimeInSeconds;
     return MathTools::Normalize(static_cast<float>(from_midnight), 0, kNoon);
 }
 

@@ -98,7 +98,7 @@ private:
 
     std::int64_t m_StartDateTimeInSecondes = 0;
     std::int64_t m_WorldTimeInSeconds = 0;
-    int m_DaytimeInSeconds = 0;  ///< Scene data gives the time of day at the start.
+    std::int64_t m_DaytimeInSeconds = 0;  ///< Scene data gives the time of day at the start.
     float m_DayLengthInMinutes = 5;
     float m_TimeScaleMultiplier = 1;  ///< Only held; the day length sets the pace.
     float m_SunriseNormalized = 0.25f;

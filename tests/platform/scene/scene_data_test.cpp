@@ -22,10 +22,11 @@ struct Recipe : platform::Asset {
 };
 
 struct Cog : platform::Settings {
-    static void Describe(Type<Cog>& type) { type.Fields(FIELD(Teeth), FIELD(Target), FIELD(Inner)); }
+    static void Describe(Type<Cog>& type) { type.Fields(FIELD(Teeth), FIELD(Ticks), FIELD(Target), FIELD(Inner)); }
     void OnBind(platform::Component& holder) override { Holder = &holder; }
 
     int Teeth = 8;
+    std::int64_t Ticks = 0;
     Ref<Transform> Target;
     std::vector<std::shared_ptr<Cog>> Inner;
     platform::Component* Holder = nullptr;
@@ -75,7 +76,8 @@ protected:
         ProvideFile("templates/gadget.json", R"({
             "name": "G", "params": {"teeth": 12, "who": "nobody"},  // comments are allowed
             "components": {"Gadget": {"Mood": "Angry", "Label": "for ${who}", "Dish": "stew", "Friend": "./Part",
-                "Main": {"Teeth": "${teeth}", "Inner": [{"Teeth": 1}, {"Teeth": 2, "Target": "./Part"}]}}},
+                "Main": {"Teeth": "${teeth}", "Ticks": -5e12,
+                         "Inner": [{"Teeth": 1}, {"Teeth": 2, "Target": "./Part"}]}}},
             "children": [{"name": "Part", "position": [0, 1, 0], "components": {"LoudGadget": {}}}]})");
     }
 };
@@ -88,6 +90,7 @@ TEST_F(SceneDataTest, TemplatesTakeParametersAndOverrides) {
     EXPECT_EQ(gadget.Label(), "for you");
     EXPECT_EQ(gadget.Mood, Temper::Calm);
     EXPECT_EQ(gadget.Main->Teeth, 12);
+    EXPECT_EQ(gadget.Main->Ticks, -5'000'000'000'000);
     EXPECT_EQ(gadget.Main->Inner[1]->Teeth, 3);
     EXPECT_EQ(gadget.Main->Inner[1]->Holder, &gadget);
     EXPECT_EQ(gadget.Spare.Peek(), nullptr);
@@ -147,6 +150,9 @@ TEST_F(SceneDataTest, BadDataGivesOneErrorThatSaysWhereAndLeavesTheScene) {
         {gadget(R"("Colour": 1)"), "Bad: Gadget.Colour: Gadget has no such field"},
         {gadget(R"("Mood": "Sad")"), "Bad: Gadget.Mood: \"Sad\" is none of Calm, Angry"},
         {gadget(R"("Main": {"Inner": [{"Teeth": "many"}]})"), "Bad: Gadget.Main.Inner[0].Teeth: expected a whole"},
+        {gadget(R"("Main": {"Teeth": 3e9})"), "Bad: Gadget.Main.Teeth: the number is too large"},
+        {gadget(R"("Main": {"Ticks": 0.5})"), "Bad: Gadget.Main.Ticks: expected a whole number"},
+        {gadget(R"("Main": {"Ticks": 1e19})"), "Bad: Gadget.Main.Ticks: the number is too large"},
         {gadget(R"("Friend": "./Nobody")"), "Bad: Gadget.Friend: there is no object"},
         {gadget(R"("Spawn": "@nothing")"), "templates/nothing.json: there is no such file"},
         {gadget(R"("Dish": "/etc/passwd")"), "Bad: Gadget.Dish: \"/etc/passwd\" is not a path within"},

@@ -52,10 +52,17 @@ bool DataReader::ReadBool(const Json& data) const {
 
 int DataReader::ReadInt(const Json& data) const {
     using Limits = std::numeric_limits<int>;
-    const double number = data.Number();
-    if (!data.IsNumber() || std::trunc(number) != number) Fail("expected a whole number");
+    const std::int64_t number = ReadInt64(data);
     if (number < Limits::min() || number > Limits::max()) Fail("the number is too large");
     return static_cast<int>(number);
+}
+
+std::int64_t DataReader::ReadInt64(const Json& data) const {
+    constexpr double kBound = 0x1p63;  ///< The first whole number past the 64-bit range.
+    const double number = data.Number();
+    if (!data.IsNumber() || std::trunc(number) != number) Fail("expected a whole number");
+    if (number < -kBound || number >= kBound) Fail("the number is too large");
+    return static_cast<std::int64_t>(number);
 }
 
 double DataReader::ReadNumber(const Json& data) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -52,6 +53,7 @@ public:
     // Each of these fails for data of another kind.
     bool ReadBool(const Json& data) const;
     int ReadInt(const Json& data) const;
+    std::int64_t ReadInt64(const Json& data) const;
     double ReadNumber(const Json& data) const;
     const std::string& ReadString(const Json& data) const;
     const std::vector<Json>& ReadList(const Json& data) const;

@@ -28,6 +28,7 @@ int ReadLayerList(const Json& data, const DataReader& reader) {
 
 void ReadValue(bool& field, const Json& data, DataReader& reader) { field = reader.ReadBool(data); }
 void ReadValue(int& field, const Json& data, DataReader& reader) { field = reader.ReadInt(data); }
+void ReadValue(std::int64_t& field, const Json& data, DataReader& reader) { field = reader.ReadInt64(data); }
 void ReadValue(double& field, const Json& data, DataReader& reader) { field = reader.ReadNumber(data); }
 void ReadValue(std::string& field, const Json& data, DataReader& reader) { field = reader.ReadString(data); }
 void ReadValue(Json& field, const Json& data, DataReader&) { field = data; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,6 +36,7 @@ struct FieldTraits {
 
 void ReadValue(bool& field, const Json& data, DataReader& reader);
 void ReadValue(int& field, const Json& data, DataReader& reader);
+void ReadValue(std::int64_t& field, const Json& data, DataReader& reader);
 void ReadValue(float& field, const Json& data, DataReader& reader);
 void ReadValue(double& field, const Json& data, DataReader& reader);
 void ReadValue(std::string& field, const Json& data, DataReader& reader);
