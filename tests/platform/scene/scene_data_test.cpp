@@ -170,7 +170,7 @@ TEST_F(SceneDataTest, NumbersThatAreNotFiniteAndSizesBelowZeroAreRefusedWithThei
         {bad("NavAgent", R"("Speed": "nan")"), "Bad: NavAgent.Speed: expected a number"},
         {bad("NavAgent", R"("Acceleration": "Infinity")"), "Bad: NavAgent.Acceleration: expected a number"},
         {R"({"name": "Bad", "position": [0, "inf", 0]})", "Bad: position: expected a number"},
-        {R"({"name": "Bad", "position": [0, 1e400, 0]})", "number overflow"},
+        {"{\"name\": \"Bad\",\n    \"position\": [0, 1e400, 0]}", "at line 2, column 25: number overflow"},
         {bad("BoxCollider", R"("Size": [1, -0.5, 1])"), "Bad: BoxCollider.Size: a size cannot be below zero"},
         {bad("SphereCollider", R"("Radius": -1)"), "Bad: SphereCollider.Radius: a size cannot be below zero"},
         {bad("CapsuleCollider", R"("Radius": -1)"), "Bad: CapsuleCollider.Radius: a size cannot be below zero"},
