@@ -226,6 +226,20 @@ TEST_F(KitEventsTest, ActivitiesLayTheirPresetsOverInactiveComponentsToo) {
     EXPECT_EQ(A().Refreshes, 4);
 }
 
+TEST_F(KitEventsTest, APresetLineWithANumberThatIsNotFiniteIsReportedAndLeftOut) {
+    Load(R"({ "name": "Actor", "components": { "rk_PlayerEventHandler": {} }, "children": [
+        { "name": "C", "components": { "HubListener": { "Speed": 2, "States": [
+            { "Name": "Crouch", "Preset": "Speed inf" },
+            { "Name": "Run", "Preset": "Speed nan; Offset 1 -infinity 3" } ] } } } ] })");
+    Step();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("'Speed inf'"), HasSubstr("'Speed nan'"), HasSubstr("Offset 1 -infinity 3'")));
+    Hub().Crouch.Start();
+    Hub().Run.Start();
+    EXPECT_EQ(Get<HubListener>("C").Speed, 2);
+    EXPECT_EQ(Get<HubListener>("C").Offset, Vec3::Zero());
+}
+
 TEST_F(KitEventsTest, ASpringTakesASoftForceInSharesAndNoForceWhilePaused) {
     rk_Spring spring(A().GetTransform(), rk_Spring::UpdateMode::Position);
     spring.Tune(0, 0);

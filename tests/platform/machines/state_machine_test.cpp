@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "platform/machines/state_machine.h"
 
+#include "platform/physics/collider.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/storage/stored_settings.h"
@@ -10,6 +13,8 @@
 namespace {
 
 using platform::StateMachine;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// Sells while it has gold, and tells its own machine when the gold is gone.
 class Till : public platform::Component {
@@ -174,6 +179,14 @@ TEST_F(StateMachineTest, ReportsWhatItDoesNotKnowByName) {
         EXPECT_NE(errors[0].find(name), std::string::npos) << errors[0];
     }
     EXPECT_FALSE(GetEngine().QuitRequested());
+}
+
+TEST_F(StateMachineTest, RefusesASizeBelowZeroWithOneErrorAndKeepsTheSizeItHad) {
+    Load(R"({ "name": "Ball", "components": { "SphereCollider": { "Radius": 2 },
+              "StateMachine": { "Do": [ { "set": "SphereCollider.Radius", "to": -1 } ] } } })");
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Radius: Ball: a size cannot be below zero")));
+    EXPECT_EQ(Get<platform::SphereCollider>("Ball").Radius(), 2);
 }
 
 /// Pokes the machine of its object whenever it is enabled.

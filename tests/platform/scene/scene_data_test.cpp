@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/machines/state_machine.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/character_controller.h"
 #include "platform/scene/describe.h"
@@ -176,7 +177,10 @@ TEST_F(SceneDataTest, NumbersThatAreNotFiniteAndSizesBelowZeroAreRefusedWithThei
         {bad("NavAgent", R"("Speed": "nan")"), "Bad: NavAgent.Speed: expected a number"},
         {bad("NavAgent", R"("Acceleration": "Infinity")"), "Bad: NavAgent.Acceleration: expected a number"},
         {R"({"name": "Bad", "position": [0, "inf", 0]})", "Bad: position: expected a number"},
-        {R"({"name": "Bad", "position": [0, 1e400, 0]})", "number overflow"},
+        {"{\"name\": \"Bad\",\n    \"position\": [0, 1e400, 0]}", "at line 2, column 25: number overflow"},
+        {bad("CapsuleCollider", R"("Height": 1e39)"), "Bad: CapsuleCollider.Height: the number is too large"},
+        {bad("StateMachine", R"("Variables": {"x": 1e39})"), "Bad: StateMachine.Variables.x: the number is too large"},
+        {bad("StateMachine", R"("Variables": {"v": [0, -1e39]})"), "Bad: StateMachine.Variables.v: the number is too"},
         {bad("BoxCollider", R"("Size": [1, -0.5, 1])"), "Bad: BoxCollider.Size: a size cannot be below zero"},
         {bad("SphereCollider", R"("Radius": -1)"), "Bad: SphereCollider.Radius: a size cannot be below zero"},
         {bad("CapsuleCollider", R"("Radius": -1)"), "Bad: CapsuleCollider.Radius: a size cannot be below zero"},
@@ -197,12 +201,13 @@ TEST_F(SceneDataTest, NumbersThatAreNotFiniteAndSizesBelowZeroAreRefusedWithThei
     // Zero, huge and below-zero numbers where they are no size all load as written.
     Load(R"({"name": "Fine", "position": [0, -1e30, 0], "components": {
         "BoxCollider": {"Size": [0, 1e38, 2]}, "CharacterController": {"Radius": 0, "SlopeLimit": -10},
-        "NavAgent": {"Height": 1e30, "BaseOffset": -0.5}}})");
+        "NavAgent": {"Height": 1e30, "BaseOffset": -0.5}, "StateMachine": {"Variables": {"big": -3e38}}}})");
     EXPECT_EQ(Get<platform::BoxCollider>("Fine").Size(), Vec3(0, 1e38f, 2));
     EXPECT_EQ(Get<platform::CharacterController>("Fine").Radius(), 0);
     EXPECT_EQ(Get<platform::CharacterController>("Fine").SlopeLimit, -10);
     EXPECT_EQ(Get<platform::NavAgent>("Fine").Height, 1e30f);
     EXPECT_EQ(Get<platform::NavAgent>("Fine").BaseOffset, -0.5f);
+    EXPECT_EQ(Get<platform::StateMachine>("Fine").Locals.Get<float>("big"), -3e38f);
 }
 
 TEST_F(SceneDataTest, AMissingPictureIsNamedWithItsPlaceOnceAndTheSceneStillLoads) {

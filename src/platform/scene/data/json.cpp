@@ -13,6 +13,8 @@ using LibraryJson = nlohmann::ordered_json;
 /// Builds a `Json` from the parser's events.
 class JsonBuilder final : public nlohmann::json_sax<LibraryJson> {
 public:
+    explicit JsonBuilder(std::string_view text) : m_Text(text) {}
+
     bool null() override { return Put(Json()); }
     bool boolean(bool value) override { return Put(Json(value)); }
     bool number_integer(number_integer_t value) override { return Put(Json(static_cast<double>(value))); }
@@ -30,9 +32,12 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string&, const LibraryJson::exception& error) override {
+    bool parse_error(std::size_t position, const std::string&, const LibraryJson::exception& error) override {
         const std::string_view text = error.what();
         Error = text.substr(text.find("] ") + 2);  // After the library's own error code.
+        // Only its syntax errors say where they are; a number too large for a double does not.
+        const bool is_placed = dynamic_cast<const LibraryJson::parse_error*>(&error) != nullptr;
+        if (!is_placed) Error = "parse error " + Place(position) + ": " + Error;
         return false;
     }
 
@@ -40,6 +45,14 @@ public:
     std::string Error;
 
 private:
+    /// As the library gives it: the line, and the column of the last character read.
+    std::string Place(std::size_t position) const {
+        const std::string_view read = m_Text.substr(0, position);
+        const std::size_t line_start = read.rfind('\n') + 1;  // 0 when there is no line break.
+        return "at line " + std::to_string(std::ranges::count(read, '\n') + 1) + ", column " +
+               std::to_string(read.size() - line_start);
+    }
+
     bool Put(Json value) {
         if (m_Open.empty()) {
             Result = std::move(value);
@@ -63,6 +76,7 @@ private:
         return Put(std::move(finished));
     }
 
+    std::string_view m_Text;
     std::vector<Json> m_Open;
 };
 
@@ -86,7 +100,7 @@ const Json kAbsentJson;
 }  // namespace
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
-    JsonBuilder builder;
+    JsonBuilder builder(text);
     if (LibraryJson::sax_parse(text, &builder, LibraryJson::input_format_t::json, /*strict=*/true,
                                /*ignore_comments=*/true)) {
         return std::move(builder.Result);

@@ -204,12 +204,13 @@ bool IsBelowZero(float extent);
 /// When any of the three is.
 bool IsBelowZero(Vec3 extent);
 
-/// Reads a size, radius or height, and refuses one below zero.
+/// Reads a size, radius or height, and refuses one below zero, leaving the field as it was.
 template <class T>
 void ReadExtent(void* field, const Json& data, DataReader& reader) {
-    T& extent = *static_cast<T*>(field);
+    T extent = *static_cast<const T*>(field);
     FieldTraits<T>::Read(extent, data, reader);
     if (IsBelowZero(extent)) reader.Fail("a size cannot be below zero");
+    *static_cast<T*>(field) = extent;
 }
 
 /// As `kFieldCodec`, for a size, radius or height.

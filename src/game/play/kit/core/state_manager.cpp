@@ -1,6 +1,7 @@
 #include "game/play/kit/core/state_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "game/play/kit/core/utility.h"
@@ -25,7 +26,7 @@ bool ParseFloats(PresetWords words, std::initializer_list<float*> targets) {
     auto word = words.begin();
     for (float* target : targets) {
         const std::optional<float> number = platform::ParseFloat(*word++);
-        if (!number) return false;
+        if (!number || !std::isfinite(*number)) return false;
         *target = *number;
     }
     return true;
