@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <list>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -15,6 +13,7 @@
 #include "platform/services/bundles/bundle.h"
 #include "platform/services/digest.h"
 #include "platform/services/files.h"
+#include "server/http_server.h"
 #include "server/score_book.h"
 
 namespace server {
@@ -25,10 +24,6 @@ using httplib::Response;
 using nlohmann::json;
 
 constexpr const char* kLoopback = "127.0.0.1";
-/// Many more than the game ever has open at once; past them a new connection waits for one to end.
-constexpr size_t kMostConnections = 64;
-/// Seconds that a client may stay silent, before its request or within it, before its connection is closed.
-constexpr time_t kSilentSeconds = 2;
 
 constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
@@ -74,45 +69,6 @@ const char* ClaimStatus(ClaimResult result) {
     return result == ClaimResult::AlreadyClaimed ? "already_claimed" : "error";
 }
 
-/// Serves each connection on a thread of its own, so that a slow one holds up no other, and a thread's memory goes
-/// with it when the connection ends.
-class ThreadPerConnection final : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> serve) override {
-        std::unique_lock lock(m_Mutex);
-        m_Changed.wait(lock, [this] { return m_Threads.size() - m_Ended.size() < kMostConnections; });
-        JoinEnded();
-        m_Threads.emplace_back([this, serve = std::move(serve)] {
-            serve();
-            const std::scoped_lock ending(m_Mutex);
-            m_Ended.push_back(std::this_thread::get_id());
-            m_Changed.notify_all();
-        });
-    }
-
-    void shutdown() override {
-        std::unique_lock lock(m_Mutex);
-        m_Changed.wait(lock, [this] { return m_Ended.size() == m_Threads.size(); });
-        JoinEnded();
-    }
-
-private:
-    /// A thread that has said it ended has only to return, so the join is short.
-    void JoinEnded() {
-        for (const std::thread::id ended : m_Ended) {
-            const auto thread = std::ranges::find(m_Threads, ended, &std::thread::get_id);
-            thread->join();
-            m_Threads.erase(thread);
-        }
-        m_Ended.clear();
-    }
-
-    std::mutex m_Mutex;
-    std::condition_variable m_Changed;
-    std::list<std::thread> m_Threads;
-    std::vector<std::thread::id> m_Ended;
-};
-
 }  // namespace
 
 class StandInServer::Site {
@@ -127,13 +83,6 @@ public:
         Route("/karvelo/scores/today.php", &Site::SendBestScores);
         Route("/plumvale/addgems.php", &Site::TakeScore);
         Route("/plumvale/addregid.php", &Site::TakeRegistration);
-
-        m_Http.new_task_queue = [] { return new ThreadPerConnection(); };
-        // A connection kept open would hold a thread, and the end of the program with it.
-        m_Http.set_keep_alive_max_count(1);
-        m_Http.set_keep_alive_timeout(kSilentSeconds);
-        m_Http.set_read_timeout(kSilentSeconds);
-        m_Http.set_write_timeout(kSilentSeconds);
     }
 
     ~Site() {
@@ -243,7 +192,7 @@ private:
     const StandInOptions m_Options;
     std::mutex m_Mutex;
     ScoreBook m_Scores;
-    httplib::Server m_Http;
+    HttpServer m_Http;
     std::thread m_Listener;
 };
 

@@ -1,11 +1,16 @@
 #include "server/stand_in_server.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <set>
 
@@ -17,21 +22,42 @@
 #include "support/disk_faults.h"
 #include "support/folders.h"
 
+/// Set while no thread can be started, as when the process has used up all that it may have.
+std::atomic<bool> g_ThreadsRunOut = false;
+
+/// Stands in for the system's own, which it calls unless threads have run out.
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*run)(void*),
+                              void* argument) noexcept {
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const auto system_create = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
+    return g_ThreadsRunOut ? EAGAIN : system_create(thread, attributes, run, argument);
+}
+
 namespace {
+
+/// While it lives, no thread can be started.
+class NoNewThreads {
+public:
+    NoNewThreads() { g_ThreadsRunOut = true; }
+    ~NoNewThreads() { g_ThreadsRunOut = false; }
+    NoNewThreads(const NoNewThreads&) = delete;
+    NoNewThreads& operator=(const NoNewThreads&) = delete;
+};
 
 using nlohmann::json;
 using platform::DateTime;
 using platform::EscapeUrl;
 
-/// A client of the stand-in that speaks only when told to, and waits `patience` seconds for each reply.
+/// A client of the stand-in that speaks only when told to, and waits `patience` for each reply.
 class RawConnection {
 public:
-    RawConnection(int port, int patience) {
+    RawConnection(int port, std::chrono::milliseconds patience) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = htons(static_cast<uint16_t>(port));
-        const timeval wait{.tv_sec = patience, .tv_usec = 0};
+        const auto seconds = std::chrono::floor<std::chrono::seconds>(patience);
+        const timeval wait{.tv_sec = seconds.count(), .tv_usec = std::chrono::microseconds(patience - seconds).count()};
         setsockopt(m_Socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
         EXPECT_EQ(connect(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     }
@@ -42,19 +68,25 @@ public:
 
     void Send(std::string_view bytes) { send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
-    /// Whether the server ends the connection, perhaps after a reply, before the patience runs out.
+    /// Whether the server ends or breaks off the connection, perhaps after a reply, before the patience runs out.
     bool IsClosedByServer() {
         constexpr int kLongestReply = 64;
         char bytes[1024];
         for (int reply = 0; reply < kLongestReply; ++reply) {
             const ssize_t count = recv(m_Socket, bytes, sizeof bytes, 0);
-            if (count <= 0) return count == 0;
+            if (count < 0) return errno != EAGAIN;
+            if (count == 0) return true;
+            m_Received.append(bytes, count);
         }
         return false;
     }
 
+    /// What the server has sent so far.
+    const std::string& Received() const { return m_Received; }
+
 private:
     int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
+    std::string m_Received;
 };
 
 class StandInServerTest : public testing::Test {
@@ -170,23 +202,50 @@ TEST_F(StandInServerTest, AScoreIsPlainDecimalDigitsWithinAnInt) {
 }
 
 TEST_F(StandInServerTest, SilentConnectionsHoldUpNobodyAndAreSoonClosed) {
-    // Seconds: longer than the server bears a silent client, and short enough that a request stuck behind silent ones
-    // fails here rather than waits.
-    constexpr int kPatience = 4;
+    // Longer than the server bears a silent client, and short enough that a request stuck behind silent ones fails
+    // here rather than waits.
+    constexpr std::chrono::seconds kPatience{4};
     std::vector<std::unique_ptr<RawConnection>> silent;
     for (int count = 0; count < 4; ++count) silent.push_back(std::make_unique<RawConnection>(Port(), kPatience));
     RawConnection slow(Port(), kPatience);
     slow.Send("GET /karvelo/time.php HTTP/1.1\r\nHost: 127.0.0.1\r\n");
 
     httplib::Client client(m_Server->Address());
-    client.set_connection_timeout(kPatience - 1);
-    client.set_read_timeout(kPatience - 1);
+    client.set_connection_timeout(kPatience - std::chrono::seconds(1));
+    client.set_read_timeout(kPatience - std::chrono::seconds(1));
     const httplib::Result time = client.Get("/karvelo/time.php");
     ASSERT_TRUE(time) << httplib::to_string(time.error());
     EXPECT_EQ(time->body, "2030-02-28 23:59:30");
 
     for (const auto& connection : silent) EXPECT_TRUE(connection->IsClosedByServer());
     EXPECT_TRUE(slow.IsClosedByServer());
+}
+
+TEST_F(StandInServerTest, AClientThatTricklesItsRequestIsClosedThoughNeverSilent) {
+    // A byte each half second, so that the client is never idle for long, and never the end of the request.
+    constexpr auto kPause = std::chrono::milliseconds(500);
+    constexpr int kMostBytes = 16;
+    const std::string endless =
+        "GET /karvelo/time.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: " + std::string(64, 'x');
+    RawConnection trickling(Port(), kPause);
+    bool is_closed = false;
+    for (int sent = 0; sent < kMostBytes && !is_closed; ++sent) {
+        trickling.Send(endless.substr(sent, 1));
+        is_closed = trickling.IsClosedByServer();
+    }
+    EXPECT_TRUE(is_closed);
+    EXPECT_EQ(trickling.Received(), "");
+}
+
+TEST_F(StandInServerTest, AConnectionThatGetsNoThreadIsClosedAndTheServerGoesOn) {
+    {
+        const NoNewThreads none;
+        RawConnection unheard(Port(), std::chrono::seconds(4));
+        unheard.Send("GET /karvelo/time.php HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        EXPECT_TRUE(unheard.IsClosedByServer());
+        EXPECT_EQ(unheard.Received(), "");
+    }
+    EXPECT_EQ(Get("/karvelo/time.php").body, "2030-02-28 23:59:30");
 }
 
 TEST_F(StandInServerTest, ADamagedScoreFileIsMovedAsideAndPlayGoesOn) {
