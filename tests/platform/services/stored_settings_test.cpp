@@ -163,6 +163,29 @@ TEST_F(StoredSettingsTest, EachDamagedProfileIsMovedAsideWhole) {
     for (const auto& [bytes, ending] : cases) EXPECT_TRUE(platform::ReadWholeFile(ProfilePath() + ending) == bytes);
 }
 
+TEST_F(StoredSettingsTest, ADamagedProfileIsMovedAsideWithItsLogUntouched) {
+    for (int i = 0; i < 500; ++i) PlainStore().SetInt("entry " + std::to_string(i), i);
+    Restart();
+    std::string scribbled_on = *platform::ReadWholeFile(ProfilePath());
+    scribbled_on.replace(8192, 64, 64, '\xff');
+    std::string log;
+    {
+        // A game that dies after a commit leaves the commit in the log, beside the file.
+        platform::Database database;
+        ASSERT_TRUE(database.Open(ProfilePath()) && database.Run("INSERT INTO settings VALUES ('late', 1)"));
+        log = *platform::ReadWholeFile(ProfilePath() + "-wal");
+    }
+    ASSERT_TRUE(platform::WriteWholeFile(ProfilePath(), scribbled_on) &&
+                platform::WriteWholeFile(ProfilePath() + "-wal", log));
+
+    NextRun();
+    EXPECT_FALSE(PlainStore().Has("late"));
+    EXPECT_EQ(CountLogged(ProfilePath() + ".damaged-1"), 1);
+    Restart();
+    EXPECT_TRUE(platform::ReadWholeFile(ProfilePath() + ".damaged-1") == scribbled_on);
+    EXPECT_TRUE(platform::ReadWholeFile(ProfilePath() + ".damaged-1-wal") == log);
+}
+
 TEST_F(StoredSettingsTest, OneReadErrorOnOpeningIsTriedAgainAndTheProfileKept) {
     PlainStore().SetInt("Gold", 7);
     NextRun();
@@ -198,13 +221,19 @@ TEST_F(StoredSettingsTest, AReadErrorThatLastsIsReportedAndTheProfileLeftAsItIs)
 }
 
 TEST_F(StoredSettingsTest, AFirstStartOnAFullDiskLeavesNoProfileBehind) {
-    {
-        const FullDisk full;
-        NextRun();
-        EXPECT_THAT(PlainStore().OpenError(), HasSubstr("Cannot open " + ProfilePath() + ": "));
-        Restart();
+    // A companion that something else left is no file of this start's.
+    const std::vector<std::string> cases[] = {{}, {"profile.db-shm"}};
+    for (const auto& left : cases) {
+        for (const auto& name : left) ASSERT_TRUE(platform::WriteWholeFile(TemporaryFolder() + "/" + name, "stray"));
+        {
+            const FullDisk full;
+            NextRun();
+            EXPECT_THAT(PlainStore().OpenError(), HasSubstr("Cannot open " + ProfilePath() + ": "));
+            Restart();
+        }
+        EXPECT_EQ(FolderContents(), left);
+        for (const auto& name : left) std::filesystem::remove(TemporaryFolder() + "/" + name);
     }
-    EXPECT_THAT(FolderContents(), IsEmpty());
     NextRun();
     PlainStore().SetInt("Gold", 7);
     NextRun();

@@ -37,6 +37,22 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 
 constexpr const char* kCompanions[] = {"-wal", "-shm"};
 
+/// True when nothing has the name; a name that cannot be looked up counts as taken.
+bool IsFree(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type() == std::filesystem::file_type::not_found;
+}
+
+/// The files that opening `path` would make: none when it is there, else it and the companions that are not there.
+std::vector<std::string> NewFiles(const std::string& path) {
+    if (!IsFree(path)) return {};
+    std::vector<std::string> files{path};
+    for (const char* companion : kCompanions) {
+        if (IsFree(path + companion)) files.push_back(path + companion);
+    }
+    return files;
+}
+
 std::string UnusedPath(const std::string& stem) {
     std::error_code ignored;
     for (int number = 1;; ++number) {
@@ -71,10 +87,15 @@ bool Database::OpenChecked(const std::string& path, const std::function<bool()>&
 }
 
 bool Database::TryOpen(const std::string& path, const std::function<bool()>& prepare) {
-    std::error_code ignored;
-    const bool is_new = !std::filesystem::exists(path, ignored);
+    Close();  // The files are then as the last try left them.
+    const std::vector<std::string> new_files = NewFiles(path);
+    const bool has_log = !IsFree(path + kCompanions[0]);
     if (Open(path) && CheckIntegrity() && prepare()) return true;
-    if (is_new) Remove();
+    if (!new_files.empty()) {
+        Remove(new_files);
+    } else if (has_log) {
+        KeepLog();
+    }
     return false;
 }
 
@@ -147,11 +168,15 @@ bool Database::MoveAsideIfDamaged() {
     return true;
 }
 
-void Database::Remove() {
+void Database::KeepLog() {
+    // Closing would otherwise fold the log into a file that may be damaged, and a file moved aside would lose it.
+    if (m_Connection) sqlite3_db_config(m_Connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+void Database::Remove(const std::vector<std::string>& files) {
     Close();
     std::error_code ignored;
-    std::filesystem::remove(m_Path, ignored);
-    for (const char* companion : kCompanions) std::filesystem::remove(m_Path + companion, ignored);
+    for (const std::string& file : files) std::filesystem::remove(file, ignored);
 }
 
 void Database::NoteFailure(int code) {

@@ -29,7 +29,7 @@ public:
 
     /// Opens the file, checks it and has `prepare` make it ready, on a fresh connection a second time if that fails,
     /// since one read error can pass for damage. Only a file found damaged both times is moved aside and begun anew.
-    /// A file that a try made and could not make ready is removed again.
+    /// A file that a try made and could not make ready is removed again; one that was there is left as it was.
     [[nodiscard]] bool OpenChecked(const std::string& path, const std::function<bool()>& prepare);
 
     /// Runs one statement, with `arguments` bound to its question marks. Gives nothing on a failure.
@@ -51,7 +51,8 @@ public:
 private:
     bool TryOpen(const std::string& path, const std::function<bool()>& prepare);
     bool CanReadEveryByte();
-    void Remove();
+    void KeepLog();
+    void Remove(const std::vector<std::string>& files);
     void NoteFailure(int code);
 
     sqlite3* m_Connection = nullptr;
