@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "platform/scene/describe.h"
 
@@ -15,14 +16,14 @@ constexpr std::pair<std::string_view, ConditionTest> kConditionOperators[] = {
     {" <= ", ConditionTest::LessOrEqual}, {" > ", ConditionTest::Greater},   {" >= ", ConditionTest::GreaterOrEqual},
 };
 
-/// Reads the end of a condition, such as " > 0.5".
+/// Reads the end of a condition, such as " > 0.5". Its number is finite.
 bool ReadComparison(std::string_view text, AnimatorController::Condition& condition) {
     for (const auto& [spelling, test] : kConditionOperators) {
         if (!text.starts_with(spelling)) continue;
         condition.Comparison = test;
         const char* end = text.data() + text.size();
         const auto parsed = std::from_chars(text.data() + spelling.size(), end, condition.Operand);
-        return parsed.ec == std::errc() && parsed.ptr == end;
+        return parsed.ec == std::errc() && parsed.ptr == end && std::isfinite(condition.Operand);
     }
     return false;
 }
