@@ -38,19 +38,17 @@ public:
     /// Ends an open transaction, if there is one, without disturbing `Error()`.
     void RollBack();
 
-    /// Reads through the whole file; a fault counts as damage, a page that cannot be read does not.
-    [[nodiscard]] bool CheckIntegrity();
-
     /// Why the last failure came about.
     const std::string& Error() const { return m_Error; }
 
-    /// If the last failure lay in what the file holds, rather than in reaching it, gives the file a new name, logs
-    /// that and closes it. True when the path is free for a new file.
-    [[nodiscard]] bool MoveAsideIfDamaged();
-
 private:
     bool TryOpen(const std::string& path, const std::function<bool()>& prepare);
+    /// Reads through the whole file; a fault counts as damage, a page that cannot be read does not.
+    bool CheckIntegrity();
     bool CanReadEveryByte();
+    /// If the last failure lay in what the file holds, rather than in reaching it, gives the file a new name, logs
+    /// that and closes it. True when the path is free for a new file.
+    bool MoveAsideIfDamaged();
     void KeepLog();
     void Remove(const std::vector<std::string>& files);
     void NoteFailure(int code);
