@@ -105,13 +105,7 @@ protected:
 
     std::string ScoresPath() const { return m_Folder.Path() + "/scores.db"; }
 
-    /// The names in the server's folder.
-    std::set<std::string> FolderContents() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(m_Folder.Path()))
-            names.insert(entry.path().filename());
-        return names;
-    }
+    std::set<std::string> FolderContents() const { return NamesIn(m_Folder.Path()); }
 
     httplib::Response Get(const std::string& path) {
         httplib::Client client(m_Server->Address());
@@ -256,9 +250,6 @@ TEST_F(StandInServerTest, ADamagedScoreFileIsMovedAsideAndPlayGoesOn) {
     EXPECT_EQ(Post("u1", "7"), 200);
     EXPECT_EQ(platform::ReadWholeFile(path + ".damaged-1"), damaged);
 }
-
-/// Offsets of the first page, which holds the file's header, and of the second, where the scores lie.
-constexpr int64_t kPageOffsets[] = {0, 4096};
 
 TEST_F(StandInServerTest, OneReadErrorOnOpeningTheScoreFileIsTriedAgainAndTheScoresKept) {
     ASSERT_EQ(Post("u1", "7"), 200);

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+/// Offsets of a database file's first page, which holds its header, and of its second, where the first table made in
+/// it lies.
+inline constexpr int64_t kPageOffsets[] = {0, 4096};
+
 /// While it lives, reads of one file through the database layer fail as a faulty disk would make them fail.
 class FailingReads {
 public:

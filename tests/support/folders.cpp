@@ -9,6 +9,12 @@ std::string ShippedContentFolder() { return GRAVEWATCH_SOURCE_DIR "/content"; }
 
 std::string TestDataFolder() { return GRAVEWATCH_SOURCE_DIR "/tests"; }
 
+std::set<std::string> NamesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
 TemporaryFolder::TemporaryFolder() : m_Path(std::filesystem::temp_directory_path() / "gravewatch-XXXXXX") {
     if (!mkdtemp(m_Path.data())) throw std::system_error(errno, std::generic_category(), m_Path);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 /// The content folder that the game ships with. None of these paths ends in a slash.
@@ -7,6 +8,9 @@ std::string ShippedContentFolder();
 
 /// The tests folder, for data kept beside a test.
 std::string TestDataFolder();
+
+/// The names of what the folder holds, in order.
+std::set<std::string> NamesIn(const std::string& folder);
 
 /// A new, empty folder that is removed with all it holds when this goes.
 class TemporaryFolder {

@@ -2,9 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <set>
 
 #include "platform/services/files.h"
 #include "platform/services/storage/checked_settings.h"
@@ -38,18 +38,8 @@ protected:
         NextRun();
     }
 
-    /// The names in the data folder, in order.
-    std::vector<std::string> FolderContents() {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(TemporaryFolder()))
-            names.push_back(entry.path().filename());
-        std::ranges::sort(names);
-        return names;
-    }
+    std::set<std::string> FolderContents() { return NamesIn(TemporaryFolder()); }
 };
-
-/// Offsets of the first page, which holds the file's header, and of the second, where the entries lie.
-constexpr int64_t kPageOffsets[] = {0, 4096};
 
 TEST_F(StoredSettingsTest, ValuesKeepTheirKindAcrossRuns) {
     const std::string awkward("'); DROP TABLE settings; --\0ü", 30);
@@ -222,7 +212,7 @@ TEST_F(StoredSettingsTest, AReadErrorThatLastsIsReportedAndTheProfileLeftAsItIs)
 
 TEST_F(StoredSettingsTest, AFirstStartOnAFullDiskLeavesNoProfileBehind) {
     // A companion that something else left is no file of this start's.
-    const std::vector<std::string> cases[] = {{}, {"profile.db-shm"}};
+    const std::set<std::string> cases[] = {{}, {"profile.db-shm"}};
     for (const auto& left : cases) {
         for (const auto& name : left) ASSERT_TRUE(platform::WriteWholeFile(TemporaryFolder() + "/" + name, "stray"));
         {
