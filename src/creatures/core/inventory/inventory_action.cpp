@@ -25,8 +25,8 @@ SceneObject* TakeTargetItem(TargetObject& target) {
 
 void InventoryActionDataObject::Describe(platform::Type<InventoryActionDataObject>& type) {
     type.Extends<VornTimerObject>();
-    type.Fields(FIELD(Type), FIELD(ItemName), FIELD(ParentName), FIELD(DistributionOffset), FIELD(DistributionRotation),
-                FIELD(DistributionOffsetType), FIELD(DistributionOffsetRadius));
+    type.Fields(FIELD(Type), FIELD(ItemName), FIELD(ParentName), FIELD(m_DistributionItem), FIELD(DistributionOffset),
+                FIELD(DistributionRotation), FIELD(DistributionOffsetType), FIELD(DistributionOffsetRadius));
 }
 
 void InventoryActionDataObject::Copy(const InventoryActionDataObject* source) {

@@ -26,7 +26,7 @@ public:
     InventoryActionType Type = InventoryActionType::CollectActiveItem;
     std::string ItemName;
     std::string ParentName;               ///< The owner's child from which the item is dropped, or to which it moves.
-    Ref<SceneObject> m_DistributionItem;  ///< Never set or read: a drop takes the slot's item.
+    Ref<SceneObject> m_DistributionItem;  ///< Only held: a drop takes the slot's item.
     Vec3 DistributionOffset;
     Quat DistributionRotation{0, 0, 0, 0};  ///< Has no effect: drops take a random yaw.
     RandomOffsetType DistributionOffsetType = RandomOffsetType::EXACT;
