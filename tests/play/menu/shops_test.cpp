@@ -1,9 +1,14 @@
-// The shops, the loadout, the crates and the settings.
+// The first sight of the menu, the shops, the loadout, the crates and the settings.
+
+#include <algorithm>
 
 #include "game/meta/menu/loadout_window.h"
 #include "game/meta/menu/menu_scene.h"
 #include "game/play/weapon_stats.h"
 #include "platform/machines/state_machine.h"
+#include "platform/render/screen.h"
+#include "platform/ui/elements/image.h"
+#include "platform/ui/painter.h"
 #include "platform/ui/widgets/button.h"
 #include "play/menu/menu_test.h"
 
@@ -59,6 +64,25 @@ TEST_F(MenuShopTest, AFirstStartShowsTheNewProfile) {
     EXPECT_EQ(TextOf("txt_mission_no"), "MISSION 1/20");
     EXPECT_EQ(TextOf("txt_weapon1_power"), "62");
     EXPECT_FALSE(IsShown("txt_weapon2_name") || IsShown("AllWeapons/1Pistol") || IsShown("Loadout_Window"));
+}
+
+TEST_F(MenuShopTest, TheBackdropCoversAWindowOfAnyShapeInItsOwnProportions) {
+    const auto& sprite = Get<platform::Image>("Backdrop").Sprite;
+    ASSERT_TRUE(sprite);
+    const auto is_backdrop = [&](const platform::PaintedShape& painted) {
+        const auto* panel = std::get_if<platform::PanelShape>(&painted.Shape);
+        return panel && panel->Picture == sprite;
+    };
+    for (const auto& [width, height] : {std::pair{2340, 1080}, {700, 700}}) {
+        platform::SetScreenSize(width, height);
+        const std::vector<platform::PaintedShape> shapes = platform::PaintCanvases();
+        const auto backdrop = std::ranges::find_if(shapes, is_backdrop);
+        ASSERT_NE(backdrop, shapes.end()) << width << 'x' << height;
+        const platform::Rect& area = std::get<platform::PanelShape>(backdrop->Shape).Area;
+        EXPECT_FLOAT_EQ(area.Width * sprite->Size().y, area.Height * sprite->Size().x) << width << 'x' << height;
+        EXPECT_TRUE(area.X <= 0 && area.Y <= 0 && area.X + area.Width >= width && area.Y + area.Height >= height)
+            << width << 'x' << height;
+    }
 }
 
 TEST_F(MenuShopTest, TheTopBarSkipsWhatFailsItsCheckAndMendsANegativeEnergy) {
