@@ -2,21 +2,30 @@
 
 #include <algorithm>
 
+#include "platform/machines/values.h"
 #include "platform/machines/verbs.h"
 #include "platform/scene/types/field_traits.h"
 
 namespace platform {
 namespace {
 
+/// As every number of scene data must; those of "then" and "else" are read with their own actions.
+void CheckNumbers(const Json::Member& verb, DataReader& reader) {
+    const DataReader::Step step(reader, verb.Key);
+    if (!FitsFloats(verb.Content)) reader.Fail("the number is too large");
+}
+
 Action ReadAction(const Json& data, DataReader& reader) {
     const std::vector<Json::Member>& members = reader.ReadMembers(data);
     if (members.empty()) reader.Fail("an action cannot be empty");
     Action action{FindVerb(members.front().Key), data, {}, {}};
     if (!action.Kind) reader.Fail("unknown action \"" + members.front().Key + '"');
+    CheckNumbers(members.front(), reader);
 
     for (const auto& [key, content] : std::span(members).subspan(1)) {
         const DataReader::Step step(reader, key);
         if (std::ranges::count(action.Kind->OtherKeys, key) == 0) reader.Fail("the action has no such key");
+        if (key != "then" && key != "else" && !FitsFloats(content)) reader.Fail("the number is too large");
         if (key == "with") reader.ReadList(content);
         if (key == "then") ReadValue(action.Then, content, reader);
         if (key == "else") ReadValue(action.Else, content, reader);
