@@ -1,6 +1,6 @@
 #include "platform/machines/script.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "platform/machines/values.h"
 #include "platform/machines/verbs.h"
@@ -9,10 +9,16 @@
 namespace platform {
 namespace {
 
-/// As every number of scene data must; those of "then" and "else" are read with their own actions.
-void CheckNumbers(const Json::Member& verb, DataReader& reader) {
-    const DataReader::Step step(reader, verb.Key);
-    if (!FitsFloats(verb.Content)) reader.Fail("the number is too large");
+/// Refuses a literal that the key could never take, as every field of scene data is refused.
+void ReadKey(Action& action, const Json::Member& member, const std::optional<Operand>& kind, DataReader& reader) {
+    const DataReader::Step step(reader, member.Key);
+    if (!kind) reader.Fail("the action has no such key");
+    if (*kind == Operand::Script) {
+        ReadValue(member.Key == "then" ? action.Then : action.Else, member.Content, reader);
+        return;
+    }
+    if (!CanTake(*kind, member.Content)) reader.Fail(Expectation(*kind));
+    if (!FitsFloats(member.Content)) reader.Fail("the number is too large");
 }
 
 Action ReadAction(const Json& data, DataReader& reader) {
@@ -20,15 +26,11 @@ Action ReadAction(const Json& data, DataReader& reader) {
     if (members.empty()) reader.Fail("an action cannot be empty");
     Action action{FindVerb(members.front().Key), data, {}, {}};
     if (!action.Kind) reader.Fail("unknown action \"" + members.front().Key + '"');
-    CheckNumbers(members.front(), reader);
 
-    for (const auto& [key, content] : std::span(members).subspan(1)) {
-        const DataReader::Step step(reader, key);
-        if (std::ranges::count(action.Kind->OtherKeys, key) == 0) reader.Fail("the action has no such key");
-        if (key != "then" && key != "else" && !FitsFloats(content)) reader.Fail("the number is too large");
-        if (key == "with") reader.ReadList(content);
-        if (key == "then") ReadValue(action.Then, content, reader);
-        if (key == "else") ReadValue(action.Else, content, reader);
+    ReadKey(action, members.front(), action.Kind->Takes, reader);
+    for (const Json::Member& member : std::span(members).subspan(1)) {
+        const ActionKey* key = action.Kind->FindKey(member.Key);
+        ReadKey(action, member, key ? std::optional(key->Takes) : std::nullopt, reader);
     }
     return action;
 }

@@ -59,6 +59,57 @@ TEST_F(ActionLiteralTest, RefusesANumberThatDoesNotFitAFloatWhereverItStands) {
     ExpectRefused(cases);
 }
 
+TEST_F(ActionLiteralTest, RefusesALiteralThatItsKeyCanNeverTake) {
+    const Refusal cases[] = {
+        // Numbers: a text serves only as a variable, since no text reads as a number.
+        {R"({ "wait": [] })", R"(wait: expected a number or a "$variable")"},
+        {R"({ "wait": "2" })", R"(wait: expected a number or a "$variable")"},
+        {R"({ "wait": "{$n}" })", R"(wait: expected a number or a "$variable")"},
+        {R"({ "time_scale": null })", R"(time_scale: expected a number or a "$variable")"},
+        {R"({ "tween": "Rectangle.Opacity", "to": 1, "in": { "object": "." } })", "in: expected a number or"},
+        {R"({ "get": "Till.Gold", "below": true })", "below: expected a number or"},
+        // Names, taken as written.
+        {R"({ "call": 7 })", "call: expected a text"},
+        {R"({ "goto": ["Idle"] })", "goto: expected a text"},
+        {R"({ "set": null, "to": 1 })", "set: expected a text"},
+        {R"({ "tween": { "object": "." }, "to": 1, "in": 1 })", "tween: expected a text"},
+        // Texts of a value.
+        {R"({ "send": [] })", R"(send: expected a text, number, truth value or { "object": path })"},
+        {R"({ "load": null })", "load: expected a text, number"},
+        {R"({ "spawn": [1, 2, 3] })", "spawn: expected a text, number"},
+        {R"({ "send": { "path": "." } })", "send: expected a text, number"},
+        // One object.
+        {R"({ "only": ["Idle", "Go"] })", "only: expected a path or null"},
+        {R"({ "call": "Note", "on": 3 })", "on: expected a path or null"},
+        // Objects.
+        {R"({ "show": [["Sign"]] })", "show: expected a path, a list of paths or null"},
+        {R"({ "hide": 1 })", "hide: expected a path, a list of paths or null"},
+        {R"({ "destroy": { "object": "." } })", "destroy: expected a path, a list of paths or null"},
+        {R"({ "send": "x", "to": [".", 2] })", "to: expected a path, a list of paths or null"},
+        {R"({ "set": "Till.Gold", "on": true, "to": 1 })", "on: expected a path, a list of paths or null"},
+        // A place.
+        {R"({ "spawn": "flare", "at": [1, 2] })", "at: expected a path, a position [x, y, z] or null"},
+        {R"({ "spawn": "flare", "at": [1, 2, "3"] })", "at: expected a path, a position"},
+        {R"({ "spawn": "flare", "at": { "object": "." } })", "at: expected a path, a position"},
+        // Values.
+        {R"({ "set": "$v", "to": {} })",
+         R"(to: expected a truth value, number, text, vector, { "object": path } or null)"},
+        {R"({ "if": [] })", "if: expected a truth value, number, text, vector"},
+        {R"({ "if": "$n", "is": [1, "2"] })", "is: expected a truth value, number, text, vector"},
+        {R"({ "set": "$v", "to": [1, 2, 3, 4, 5] })", "to: expected a truth value, number, text, vector"},
+        {R"({ "set": "$v", "to": { "object": 5 } })", "to: expected a truth value, number, text, vector"},
+        {R"({ "tween": "position", "to": [[1, 2, 3]], "in": 1 })", "to: expected a truth value, number"},
+        {R"({ "call": "Note", "with": "x" })", "with: expected a list of truth values, numbers"},
+        {R"({ "call": "Note", "with": [1, {}] })", "with: expected a list of truth values, numbers"},
+        // The rest.
+        {R"({ "wait": 1, "real": "yes" })", "real: expected true or false"},
+        {R"({ "tween": "position", "to": [0, 0, 0], "in": 1, "real": 1 })", "real: expected true or false"},
+        {R"({ "get": "Till.Gold", "into": 5 })", R"(into: expected a "$variable" or null)"},
+        {R"({ "spawn": "flare", "into": ["$v"] })", R"(into: expected a "$variable" or null)"},
+    };
+    ExpectRefused(cases);
+}
+
 TEST_F(ActionLiteralTest, LoadsEveryLiteralThatItsKeyCanTake) {
     const char* actions[] = {
         R"({ "wait": 0.5 })",
