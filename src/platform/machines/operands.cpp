@@ -56,7 +56,8 @@ bool CanTake(Operand kind, const Json& data) {
         case Operand::Arguments: return data.IsArray() && std::ranges::all_of(data.Items(), IsValue);
         // No text reads as a number but a variable that may hold one.
         case Operand::Number: return data.IsNumber() || (data.IsString() && data.String().starts_with('$'));
-        case Operand::Flag: return data.IsNull() || data.IsBool();
+        // A number reads as true when it is not 0.
+        case Operand::Flag: return data.IsNull() || data.IsBool() || data.IsNumber();
         case Operand::Name: return data.IsString();
         // Null and vectors have no text.
         case Operand::Text: return !data.IsNull() && !data.IsArray() && IsValue(data);
@@ -76,7 +77,7 @@ std::string_view Expectation(Operand kind) {
         case Operand::Arguments:
             return R"(expected a list of truth values, numbers, texts, vectors, { "object": path } or nulls)";
         case Operand::Number: return R"(expected a number or a "$variable")";
-        case Operand::Flag: return "expected true or false";
+        case Operand::Flag: return "expected true, false or a number";
         case Operand::Name: return "expected a text";
         case Operand::Text: return R"(expected a text, number, truth value or { "object": path })";
         case Operand::Object: return "expected a path or null";

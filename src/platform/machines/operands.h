@@ -19,7 +19,7 @@ enum class Operand {
     Value,      ///< As `Operands::Evaluate` reads it.
     Arguments,  ///< A list of values.
     Number,     ///< As `Operands::Number` reads it.
-    Flag,       ///< Null is false.
+    Flag,       ///< Null and 0 are false.
     Name,       ///< A text taken as written, such as a member or a state.
     Text,       ///< As `Operands::Text` reads it.
     Object,     ///< As `Operands::Object` reads it.

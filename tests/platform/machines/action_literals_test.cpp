@@ -102,8 +102,8 @@ TEST_F(ActionLiteralTest, RefusesALiteralThatItsKeyCanNeverTake) {
         {R"({ "call": "Note", "with": "x" })", "with: expected a list of truth values, numbers"},
         {R"({ "call": "Note", "with": [1, {}] })", "with: expected a list of truth values, numbers"},
         // The rest.
-        {R"({ "wait": 1, "real": "yes" })", "real: expected true or false"},
-        {R"({ "tween": "position", "to": [0, 0, 0], "in": 1, "real": 1 })", "real: expected true or false"},
+        {R"({ "wait": 1, "real": "yes" })", "real: expected true, false or a number"},
+        {R"({ "tween": "position", "to": [0, 0, 0], "in": 1, "real": [1] })", "real: expected true, false or a number"},
         {R"({ "get": "Till.Gold", "into": 5 })", R"(into: expected a "$variable" or null)"},
         {R"({ "spawn": "flare", "into": ["$v"] })", R"(into: expected a "$variable" or null)"},
     };
@@ -115,6 +115,7 @@ TEST_F(ActionLiteralTest, LoadsEveryLiteralThatItsKeyCanTake) {
         R"({ "wait": 0.5 })",
         R"({ "wait": "$n", "real": true })",
         R"({ "wait": 3.4e38, "real": null })",
+        R"({ "wait": 1, "real": 1 })",
         R"({ "time_scale": -3.4e38 })",
         R"({ "tween": "Rectangle.Opacity", "on": "$v/Sign", "to": "{$n}", "in": "$n", "real": false })",
         R"({ "tween": "position", "on": null, "to": [0, 3.4e38, 0], "in": 1 })",
