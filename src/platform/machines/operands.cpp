@@ -1,5 +1,7 @@
 #include "platform/machines/operands.h"
 
+#include <algorithm>
+
 #include "platform/machines/state_machine.h"
 #include "platform/machines/values.h"
 #include "platform/scene/scene.h"
@@ -32,7 +34,59 @@ SceneObject* SearchPath(const std::vector<SceneObject*>& objects, std::string_vi
     return nullptr;
 }
 
+bool IsPath(const Json& data) { return data.IsNull() || data.IsString(); }
+
+bool IsPosition(const Json& data) {
+    return data.IsArray() && data.Items().size() == 3 && std::ranges::all_of(data.Items(), &Json::IsNumber);
+}
+
+/// What `Operands::Evaluate` can read: a text is looked into only when the action runs.
+bool IsValue(const Json& data) {
+    if (const Json* path = data.Find("object")) return IsPath(*path);
+    return data.IsString() || ValueFromJson(data);
+}
+
 }  // namespace
+
+bool CanTake(Operand kind, const Json& data) {
+    switch (kind) {
+        case Operand::Anything:
+        case Operand::Script: return true;
+        case Operand::Value: return IsValue(data);
+        case Operand::Arguments: return data.IsArray() && std::ranges::all_of(data.Items(), IsValue);
+        // No text reads as a number but a variable that may hold one.
+        case Operand::Number: return data.IsNumber() || (data.IsString() && data.String().starts_with('$'));
+        // A number reads as true when it is not 0.
+        case Operand::Flag: return data.IsNull() || data.IsBool() || data.IsNumber();
+        case Operand::Name: return data.IsString();
+        // Null and vectors have no text.
+        case Operand::Text: return !data.IsNull() && !data.IsArray() && IsValue(data);
+        case Operand::Object:
+        case Operand::Variable: return IsPath(data);
+        case Operand::Objects: return IsPath(data) || (data.IsArray() && std::ranges::all_of(data.Items(), IsPath));
+        case Operand::Place: return IsPath(data) || IsPosition(data);
+    }
+    return false;
+}
+
+std::string_view Expectation(Operand kind) {
+    switch (kind) {
+        case Operand::Anything:
+        case Operand::Script: return {};  // Nothing is refused.
+        case Operand::Value: return R"(expected a truth value, number, text, vector, { "object": path } or null)";
+        case Operand::Arguments:
+            return R"(expected a list of truth values, numbers, texts, vectors, { "object": path } or nulls)";
+        case Operand::Number: return R"(expected a number or a "$variable")";
+        case Operand::Flag: return "expected true, false or a number";
+        case Operand::Name: return "expected a text";
+        case Operand::Text: return R"(expected a text, number, truth value or { "object": path })";
+        case Operand::Object: return "expected a path or null";
+        case Operand::Objects: return "expected a path, a list of paths or null";
+        case Operand::Place: return "expected a path, a position [x, y, z] or null";
+        case Operand::Variable: return R"(expected a "$variable" or null)";
+    }
+    return {};
+}
 
 void Operands::Report(std::string_view problem) const { m_Machine.Report(problem); }
 

@@ -13,6 +13,27 @@ namespace platform {
 class StateMachine;
 class Variables;
 
+/// What a key of an action stands for, which settles the literals that scene data may write for it.
+enum class Operand {
+    Anything,   ///< Not read.
+    Value,      ///< As `Operands::Evaluate` reads it.
+    Arguments,  ///< A list of values.
+    Number,     ///< As `Operands::Number` reads it.
+    Flag,       ///< Null and 0 are false.
+    Name,       ///< A text taken as written, such as a member or a state.
+    Text,       ///< As `Operands::Text` reads it.
+    Object,     ///< As `Operands::Object` reads it.
+    Objects,    ///< As `Operands::Objects` reads it.
+    Place,      ///< An object, or a position of three numbers.
+    Variable,   ///< As `Operands::Assign` takes it.
+    Script,     ///< Read as actions of its own.
+};
+
+/// False for a literal that could never be read as such an operand, whatever the machine holds when it runs.
+bool CanTake(Operand kind, const Json& data);
+/// What such an operand takes, as an error says it.
+std::string_view Expectation(Operand kind);
+
 /// Reads what an action names, as its machine sees it now. Whatever cannot be found is reported, and reads as nothing.
 class Operands {
 public:

@@ -1,12 +1,25 @@
 #include "platform/machines/script.h"
 
-#include <algorithm>
+#include <optional>
 
+#include "platform/machines/values.h"
 #include "platform/machines/verbs.h"
 #include "platform/scene/types/field_traits.h"
 
 namespace platform {
 namespace {
+
+/// Refuses a literal that the key could never take, as every field of scene data is refused.
+void ReadKey(Action& action, const Json::Member& member, const std::optional<Operand>& kind, DataReader& reader) {
+    const DataReader::Step step(reader, member.Key);
+    if (!kind) reader.Fail("the action has no such key");
+    if (*kind == Operand::Script) {
+        ReadValue(member.Key == "then" ? action.Then : action.Else, member.Content, reader);
+        return;
+    }
+    if (!CanTake(*kind, member.Content)) reader.Fail(Expectation(*kind));
+    if (!FitsFloats(member.Content)) reader.Fail("the number is too large");
+}
 
 Action ReadAction(const Json& data, DataReader& reader) {
     const std::vector<Json::Member>& members = reader.ReadMembers(data);
@@ -14,12 +27,10 @@ Action ReadAction(const Json& data, DataReader& reader) {
     Action action{FindVerb(members.front().Key), data, {}, {}};
     if (!action.Kind) reader.Fail("unknown action \"" + members.front().Key + '"');
 
-    for (const auto& [key, content] : std::span(members).subspan(1)) {
-        const DataReader::Step step(reader, key);
-        if (std::ranges::count(action.Kind->OtherKeys, key) == 0) reader.Fail("the action has no such key");
-        if (key == "with") reader.ReadList(content);
-        if (key == "then") ReadValue(action.Then, content, reader);
-        if (key == "else") ReadValue(action.Else, content, reader);
+    ReadKey(action, members.front(), action.Kind->Takes, reader);
+    for (const Json::Member& member : std::span(members).subspan(1)) {
+        const ActionKey* key = action.Kind->FindKey(member.Key);
+        ReadKey(action, member, key ? std::optional(key->Takes) : std::nullopt, reader);
     }
     return action;
 }

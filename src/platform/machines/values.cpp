@@ -1,6 +1,8 @@
 #include "platform/machines/values.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/math/color.h"
 #include "platform/math/format.h"
@@ -36,6 +38,12 @@ std::optional<Value> ValueFromJson(const Json& data) {
     if (!data.IsNumber()) return std::nullopt;
     const int whole = TruncateToInt(data.Number());
     return whole == data.Number() ? Value(whole) : Value(data.Number());
+}
+
+bool FitsFloats(const Json& data) {
+    if (data.IsNumber()) return std::abs(data.Number()) <= std::numeric_limits<float>::max();
+    return std::ranges::all_of(data.Items(), FitsFloats) &&
+           std::ranges::all_of(data.Members(), [](const Json::Member& each) { return FitsFloats(each.Content); });
 }
 
 Json JsonFromValue(const Value& value) {

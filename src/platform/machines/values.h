@@ -12,6 +12,8 @@ namespace platform {
 
 /// A whole number gives an int, null no object, and two, three or four numbers a vector or a colour.
 std::optional<Value> ValueFromJson(const Json& data);
+/// Whether each number in it, nested ones too, fits a float, as every number of scene data must.
+bool FitsFloats(const Json& data);
 /// Null for what has no written form.
 Json JsonFromValue(const Value& value);
 /// A scene object gives its name.

@@ -1,24 +1,9 @@
 #include "platform/machines/variables.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "platform/machines/values.h"
 #include "platform/scene/data/data_reader.h"
 
 namespace platform {
-namespace {
-
-/// Whether it and each number in it fit a float, which a variable keeps its numbers as.
-bool FitsFloats(const Json& data) {
-    const auto fits = [](const Json& each) {
-        return !each.IsNumber() || std::abs(each.Number()) <= std::numeric_limits<float>::max();
-    };
-    return fits(data) && std::ranges::all_of(data.Items(), fits);
-}
-
-}  // namespace
 
 const Value* Variables::Find(std::string_view name) const {
     const auto found = m_Values.find(name);

@@ -173,32 +173,43 @@ ActionOutcome Quit(const Operands&, const Json&) {
     return {};
 }
 
-std::vector<std::string_view> WithResultKeys(std::vector<std::string_view> keys) {
-    keys.insert(keys.end(), {"into", "is", "above", "below", "then", "else"});
+std::vector<ActionKey> WithResultKeys(std::vector<ActionKey> keys) {
+    keys.insert(keys.end(), {{"into", Operand::Variable},
+                             {"is", Operand::Value},
+                             {"above", Operand::Number},
+                             {"below", Operand::Number},
+                             {"then", Operand::Script},
+                             {"else", Operand::Script}});
     return keys;
 }
 
 }  // namespace
 }  // namespace verbs
 
+const ActionKey* Verb::FindKey(std::string_view key) const {
+    const auto found = std::ranges::find(OtherKeys, key, &ActionKey::Name);
+    return found == OtherKeys.end() ? nullptr : &*found;
+}
+
 const Verb* FindVerb(std::string_view name) {
+    using enum Operand;
     static const Verb kVerbs[] = {
-        {"call", verbs::Call, verbs::WithResultKeys({"on", "with"})},
-        {"get", verbs::Get, verbs::WithResultKeys({"on"})},
-        {"if", verbs::If, verbs::WithResultKeys({})},
-        {"set", verbs::Set, {"on", "to"}},
-        {"tween", verbs::Tween, {"on", "to", "in", "real"}},
-        {"show", verbs::Show},
-        {"hide", verbs::Hide},
-        {"only", verbs::Only},
-        {"spawn", verbs::Spawn, {"at", "into"}},
-        {"destroy", verbs::Remove},
-        {"send", verbs::Send, {"to"}},
-        {"goto", verbs::GoTo},
-        {"wait", verbs::Wait, {"real"}},
-        {"load", verbs::Load},
-        {"time_scale", verbs::ScaleTime},
-        {"quit", verbs::Quit},
+        {"call", verbs::Call, Name, verbs::WithResultKeys({{"on", Object}, {"with", Arguments}})},
+        {"get", verbs::Get, Name, verbs::WithResultKeys({{"on", Object}})},
+        {"if", verbs::If, Value, verbs::WithResultKeys({})},
+        {"set", verbs::Set, Name, {{"on", Objects}, {"to", Value}}},
+        {"tween", verbs::Tween, Name, {{"on", Object}, {"to", Value}, {"in", Number}, {"real", Flag}}},
+        {"show", verbs::Show, Objects},
+        {"hide", verbs::Hide, Objects},
+        {"only", verbs::Only, Object},
+        {"spawn", verbs::Spawn, Text, {{"at", Place}, {"into", Variable}}},
+        {"destroy", verbs::Remove, Objects},
+        {"send", verbs::Send, Text, {{"to", Objects}}},
+        {"goto", verbs::GoTo, Name},
+        {"wait", verbs::Wait, Number, {{"real", Flag}}},
+        {"load", verbs::Load, Text},
+        {"time_scale", verbs::ScaleTime, Number},
+        {"quit", verbs::Quit, Anything},
     };
     const Verb* found = std::ranges::find(kVerbs, name, &Verb::Name);
     return found == std::end(kVerbs) ? nullptr : found;

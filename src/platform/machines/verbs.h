@@ -5,10 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+#include "platform/machines/operands.h"
 
-class Json;
-class Operands;
+namespace platform {
 
 /// How a script goes on after an action.
 struct ActionOutcome {
@@ -17,11 +16,21 @@ struct ActionOutcome {
     bool EndsScript = false;
 };
 
+/// A key of an action after its first.
+struct ActionKey {
+    std::string_view Name;
+    Operand Takes;
+};
+
 /// One kind of action. Its name is the action's first key.
 struct Verb {
     std::string_view Name;
     ActionOutcome (*Perform)(const Operands& operands, const Json& action);
-    std::vector<std::string_view> OtherKeys{};
+    Operand Takes;  ///< What the first key stands for.
+    std::vector<ActionKey> OtherKeys{};
+
+    /// Null for a key that the action does not have.
+    const ActionKey* FindKey(std::string_view key) const;
 };
 
 /// Null for an unknown name.
