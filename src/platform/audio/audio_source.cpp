@@ -24,11 +24,11 @@ public:
     std::uint64_t LastVoiceId = 0;
 };
 
-void AudioMixerGroup::Describe(Type<AudioMixerGroup>& type) { type.Fields(FIELD(Volume)); }
+void AudioMixerGroup::Describe(Type<AudioMixerGroup>& type) { type.Fields(FRACTION_FIELD(Volume)); }
 
 void AudioSource::Describe(Type<AudioSource>& type) {
-    type.Fields(FIELD(Clip), FIELD(MixerGroup), FIELD(Volume), FIELD(Pitch), FIELD(Loop), FIELD(PlayOnEnable),
-                FIELD(SpatialBlend), FIELD(MinDistance), FIELD(MaxDistance), FIELD(Rolloff));
+    type.Fields(FIELD(Clip), FIELD(MixerGroup), FRACTION_FIELD(Volume), FIELD(Pitch), FIELD(Loop), FIELD(PlayOnEnable),
+                FRACTION_FIELD(SpatialBlend), AMOUNT_FIELD(MinDistance), AMOUNT_FIELD(MaxDistance), FIELD(Rolloff));
     type.Methods(METHOD(Play), METHOD(Stop), METHOD_AS("PlayOneShot", PlayOneShotByPath));
     type.Properties(GETTER(IsPlaying));
 }

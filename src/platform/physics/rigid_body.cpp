@@ -8,8 +8,8 @@
 namespace platform {
 
 void RigidBody::Describe(Type<RigidBody>& type) {
-    type.Fields(FIELD(Mass), FIELD(Drag), FIELD(AngularDrag), FIELD(Friction), FIELD(Bounciness), FIELD(UseGravity),
-                FIELD(IsKinematic), FIELD(Constraints));
+    type.Fields(FIELD(Mass), AMOUNT_FIELD(Drag), AMOUNT_FIELD(AngularDrag), FIELD(Friction), FIELD(Bounciness),
+                FIELD(UseGravity), FIELD(IsKinematic), FIELD(Constraints));
     type.Methods(METHOD(AddForce), METHOD(AddImpulse), METHOD(AddTorque));
     type.Properties(PROPERTY(Velocity));
 }

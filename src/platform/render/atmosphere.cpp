@@ -8,7 +8,7 @@ namespace platform {
 void Sky::Describe(Type<Sky>& type) { type.Fields(FIELD(Zenith), FIELD(Horizon), FIELD(Disc)); }
 
 void Atmosphere::Describe(Type<Atmosphere>& type) {
-    type.Fields(FIELD(FogEnabled), FIELD(FogColor), FIELD(FogDensity), FIELD(Skybox), FIELD(AmbientSky),
+    type.Fields(FIELD(FogEnabled), FIELD(FogColor), AMOUNT_FIELD(FogDensity), FIELD(Skybox), FIELD(AmbientSky),
                 FIELD(AmbientGround));
 }
 

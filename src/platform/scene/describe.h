@@ -5,7 +5,8 @@
 //     void Door::Describe(platform::Type<Door>& type) {
 //         type.Extends<Fixture>();
 //         type.Fields(FIELD(Speed), FIELD(m_Hinge));                 // "Speed" and "Hinge" in scene data
-//         type.Fields(EXTENT_FIELD(Width));                          // refused below zero
+//         type.Fields(EXTENT_FIELD(Width), AMOUNT_FIELD(Delay));     // refused below zero
+//         type.Fields(FRACTION_FIELD(Opening));                      // refused outside 0 to 1
 //         type.Methods(METHOD(Close), OVERLOAD(Open), OVERLOAD(Open, float));
 //         type.Properties(PROPERTY(Angle), GETTER(IsOpen));          // Angle() and SetAngle(); IsOpen()
 //     }
@@ -21,7 +22,11 @@
 
 #define FIELD_AS(name, member) ::platform::detail::MakeField<DESCRIBED_CLASS, DESCRIBED_MEMBER(member)>(name)
 #define FIELD(member) FIELD_AS(#member, member)
-#define EXTENT_FIELD(member) ::platform::detail::MakeField<DESCRIBED_CLASS, DESCRIBED_MEMBER(member), true>(#member)
+#define RANGE_FIELD(member, range) \
+    ::platform::detail::MakeField<DESCRIBED_CLASS, DESCRIBED_MEMBER(member), ::platform::range>(#member)
+#define EXTENT_FIELD(member) RANGE_FIELD(member, SizeRange)
+#define AMOUNT_FIELD(member) RANGE_FIELD(member, AmountRange)
+#define FRACTION_FIELD(member) RANGE_FIELD(member, FractionRange)
 
 #define METHOD_AS(name, member) ::platform::detail::MakeMethod<DESCRIBED_MEMBER(member)>(name)
 #define METHOD(member) METHOD_AS(#member, member)
@@ -41,12 +46,12 @@ void* FieldAddress(void* object) {
     return &(static_cast<Class*>(object)->*Member);
 }
 
-/// An extent is a size, radius or height, which scene data cannot give below zero.
-template <class Class, auto Member, bool IsExtent = false>
+/// `Range`, when there is one, holds the numbers that scene data and state machines may give the field.
+template <class Class, auto Member, class Range = void>
 FieldInfo MakeField(std::string_view name) {
     using Field = std::remove_reference_t<decltype(std::declval<Class&>().*Member)>;
     const FieldCodec* codec = &kFieldCodec<Field>;
-    if constexpr (IsExtent) codec = &kExtentCodec<Field>;
+    if constexpr (!std::is_void_v<Range>) codec = &kRangeCodec<Field, Range>;
     return {name.starts_with("m_") ? name.substr(2) : name, codec, &FieldAddress<Class, Member>};
 }
 

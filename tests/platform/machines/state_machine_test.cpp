@@ -2,7 +2,9 @@
 
 #include "platform/machines/state_machine.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
+#include "platform/render/renderers/particle_system.h"
 #include "platform/scene/describe.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/storage/stored_settings.h"
@@ -13,6 +15,7 @@
 namespace {
 
 using platform::StateMachine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -187,6 +190,19 @@ TEST_F(StateMachineTest, RefusesASizeBelowZeroWithOneErrorAndKeepsTheSizeItHad) 
     Step();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Radius: Ball: a size cannot be below zero")));
     EXPECT_EQ(Get<platform::SphereCollider>("Ball").Radius(), 2);
+}
+
+TEST_F(StateMachineTest, RefusesANumberOutsideItsRangeWithOneErrorAndKeepsTheNumberItHad) {
+    Load(R"({ "name": "Horn", "components": { "AudioSource": { "Volume": 0.5 }, "ParticleSystem": { "Burst": 4 },
+              "StateMachine": { "Do": [ { "set": "AudioSource.Volume", "to": 1.5 },
+                                        { "set": "ParticleSystem.Burst", "to": -2 },
+                                        { "set": "AudioSource.SpatialBlend", "to": 1 } ] } } })");
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Volume"), HasSubstr("expected a number from 0 to 1")),
+                                          AllOf(HasSubstr("Burst"), HasSubstr("expected a number of 0 or more"))));
+    EXPECT_EQ(Get<platform::AudioSource>("Horn").Volume, 0.5f);
+    EXPECT_EQ(Get<platform::ParticleSystem>("Horn").Burst, 4);
+    EXPECT_EQ(Get<platform::AudioSource>("Horn").SpatialBlend, 1);
 }
 
 /// Pokes the machine of its object whenever it is enabled.

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "platform/audio/audio_source.h"
 #include "platform/machines/state_machine.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/character_controller.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/renderers/mesh_renderer.h"
+#include "platform/render/renderers/particle_system.h"
 #include "platform/scene/describe.h"
 #include "platform/ui/elements/image.h"
+#include "platform/ui/rectangle.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -208,6 +213,67 @@ TEST_F(SceneDataTest, NumbersThatAreNotFiniteAndSizesBelowZeroAreRefusedWithThei
     EXPECT_EQ(Get<platform::NavAgent>("Fine").Height, 1e30f);
     EXPECT_EQ(Get<platform::NavAgent>("Fine").BaseOffset, -0.5f);
     EXPECT_EQ(Get<platform::StateMachine>("Fine").Locals.Get<float>("big"), -3e38f);
+}
+
+TEST_F(SceneDataTest, EngineNumbersOutsideTheirRangeAreRefusedWithTheirPlace) {
+    const auto bad = [](const std::string& component, const std::string& fields) {
+        return R"({"name": "Bad", "components": {")" + component + R"(": {)" + fields + "}}}";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {bad("MeshRenderer", R"("Size": [1, -0.01, 1])"), "MeshRenderer.Size: a size cannot be below zero"},
+        {bad("Image", R"("Radius": -0.01)"), "Image.Radius: a size cannot be below zero"},
+        {bad("Image", R"("Border": -1)"), "Image.Border: a size cannot be below zero"},
+        {bad("Bar", R"("Radius": -0.01)"), "Bar.Radius: a size cannot be below zero"},
+        {bad("Label", R"("Size": -0.01)"), "Label.Size: a size cannot be below zero"},
+        {bad("InputField", R"("Size": -1)"), "InputField.Size: a size cannot be below zero"},
+        {bad("Dropdown", R"("Size": -1)"), "Dropdown.Size: a size cannot be below zero"},
+        {bad("AudioSource", R"("Volume": 1.01)"), "AudioSource.Volume: expected a number from 0 to 1"},
+        {bad("AudioSource", R"("Volume": -0.01)"), "AudioSource.Volume: expected a number from 0 to 1"},
+        {bad("AudioSource", R"("SpatialBlend": 1.01)"), "AudioSource.SpatialBlend: expected a number from 0 to 1"},
+        {bad("AudioSource", R"("SpatialBlend": -0.01)"), "AudioSource.SpatialBlend: expected a number from 0 to 1"},
+        {bad("AudioSource", R"("MixerGroup": {"Volume": 1.01})"), "AudioSource.MixerGroup.Volume: expected a number"},
+        {bad("AudioSource", R"("MinDistance": -0.01)"), "AudioSource.MinDistance: expected a number of 0 or more"},
+        {bad("AudioSource", R"("MaxDistance": -1)"), "AudioSource.MaxDistance: expected a number of 0 or more"},
+        {bad("ParticleSystem", R"("Burst": -1)"), "ParticleSystem.Burst: expected a number of 0 or more"},
+        {bad("ParticleSystem", R"("Lifetime": [0.5, -0.01])"), "ParticleSystem.Lifetime: expected a number of 0 or"},
+        {bad("ParticleSystem", R"("Lifetime": [-0.01, 1])"), "ParticleSystem.Lifetime: expected a number of 0 or"},
+        {bad("ParticleSystem", R"("Duration": -0.01)"), "ParticleSystem.Duration: expected a number of 0 or more"},
+        {bad("ParticleSystem", R"("Drag": -0.01)"), "ParticleSystem.Drag: expected a number of 0 or more"},
+        {bad("RigidBody", R"("Drag": -0.01)"), "RigidBody.Drag: expected a number of 0 or more"},
+        {bad("RigidBody", R"("AngularDrag": -0.01)"), "RigidBody.AngularDrag: expected a number of 0 or more"},
+        {bad("Atmosphere", R"("FogDensity": -0.01)"), "Atmosphere.FogDensity: expected a number of 0 or more"},
+    };
+    Load(R"({"name": "Running"})");
+    for (const auto& [json, message] : cases) {
+        EXPECT_FALSE(TryLoad(json, "bad")) << json;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
+        EXPECT_THAT(platform::RootObjects(), ElementsAre(&Find("Running")));
+    }
+
+    // The ends of each range load, as do huge sizes and the insets of a stretched rectangle.
+    Load(R"([{"name": "Loud", "components": {
+                "AudioSource": {"Volume": 1, "SpatialBlend": 1, "MinDistance": 0, "MaxDistance": 1e30,
+                                "MixerGroup": {"Volume": 0}},
+                "MeshRenderer": {"Size": [0, 1e38, 2]}, "RigidBody": {"Drag": 0, "AngularDrag": 1e30},
+                "Atmosphere": {"FogDensity": 0}}},
+             {"name": "Quiet", "components": {"AudioSource": {"Volume": 0, "SpatialBlend": 0, "MixerGroup": {"Volume": 1}},
+                "ParticleSystem": {"Burst": 0, "Lifetime": [0, 0], "Duration": 0, "Drag": 0, "Gravity": -2}}},
+             {"name": "Panel", "components": {"Rectangle": {"Anchor": "Fill", "Size": [-40, -40]},
+                "Image": {"Radius": 0, "Border": 1e30}, "Label": {"Size": 0}}},
+             {"name": "Gauge", "components": {"Bar": {"Radius": 0}}}])");
+    const auto& loud = Get<platform::AudioSource>("Loud");
+    EXPECT_EQ(loud.Volume, 1);
+    EXPECT_EQ(loud.SpatialBlend, 1);
+    EXPECT_EQ(loud.MinDistance, 0);
+    EXPECT_EQ(loud.MaxDistance, 1e30f);
+    EXPECT_EQ(loud.MixerGroup->Volume, 0);
+    EXPECT_EQ(Get<platform::MeshRenderer>("Loud").Size, Vec3(0, 1e38f, 2));
+    EXPECT_EQ(Get<platform::RigidBody>("Loud").AngularDrag, 1e30f);
+    EXPECT_EQ(Get<platform::AudioSource>("Quiet").MixerGroup->Volume, 1);
+    EXPECT_EQ(Get<platform::ParticleSystem>("Quiet").Lifetime, Vec2(0, 0));
+    EXPECT_EQ(Get<platform::ParticleSystem>("Quiet").Gravity, -2);
+    EXPECT_EQ(Get<platform::Rectangle>("Panel").Size, Vec2(-40, -40));
+    EXPECT_EQ(Get<platform::Image>("Panel").Border, 1e30f);
 }
 
 TEST_F(SceneDataTest, AMissingPictureIsNamedWithItsPlaceOnceAndTheSceneStillLoads) {

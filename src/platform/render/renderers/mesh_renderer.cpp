@@ -7,7 +7,7 @@ namespace platform {
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {
     type.Extends<Renderer>();
-    type.Fields(FIELD_AS("Shape", Form), FIELD(Size), FIELD(Offset), FIELD(Rotation));
+    type.Fields(FIELD_AS("Shape", Form), EXTENT_FIELD(Size), FIELD(Offset), FIELD(Rotation));
 }
 
 std::vector<Vec3> MeshRenderer::LocalVertices() const {

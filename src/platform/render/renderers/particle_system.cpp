@@ -22,9 +22,9 @@ Vec3 DirectionInCone(float degrees, Random& random) {
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Extends<Renderer>();
-    type.Fields(FIELD(Duration), FIELD(Loop), FIELD(PlayOnEnable), FIELD(Burst), FIELD(Rate), FIELD(Lifetime),
-                FIELD(Speed), FIELD(Size), FIELD(Spread), FIELD(Area), FIELD(Gravity), FIELD(Drag), FIELD(Growth),
-                FIELD(EndColor));
+    type.Fields(AMOUNT_FIELD(Duration), FIELD(Loop), FIELD(PlayOnEnable), AMOUNT_FIELD(Burst), FIELD(Rate),
+                AMOUNT_FIELD(Lifetime), FIELD(Speed), FIELD(Size), FIELD(Spread), FIELD(Area), FIELD(Gravity),
+                AMOUNT_FIELD(Drag), FIELD(Growth), FIELD(EndColor));
     type.Methods(METHOD(Play), METHOD(Stop));
 }
 

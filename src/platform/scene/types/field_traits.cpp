@@ -80,9 +80,6 @@ void ReadValue(Curve& field, const Json& data, DataReader& reader) {
     if (!std::ranges::is_sorted(field.Keys, {}, &Keyframe::Time)) reader.Fail("the keys are not in order of time");
 }
 
-bool IsBelowZero(float extent) { return extent < 0; }
-bool IsBelowZero(Vec3 extent) { return extent.x < 0 || extent.y < 0 || extent.z < 0; }
-
 void ReadValue(LayerMask& field, const Json& data, DataReader& reader) {
     if (data.IsNumber()) {
         field = reader.ReadInt(data);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -200,21 +203,47 @@ inline constexpr FieldCodec kFieldCodec{
     },
     [](void* field, Component& holder) { FieldTraits<T>::Bind(*static_cast<T*>(field), holder); }};
 
-bool IsBelowZero(float extent);
-/// When any of the three is.
-bool IsBelowZero(Vec3 extent);
+// Ranges that a field's numbers can be held to, each with the problem that names a number outside it.
+/// A size, radius or height.
+struct SizeRange {
+    static constexpr std::string_view kProblem = "a size cannot be below zero";
+    static constexpr bool Holds(double number) { return number >= 0; }
+};
+/// A count, a time, a distance or a rate of loss.
+struct AmountRange {
+    static constexpr std::string_view kProblem = "expected a number of 0 or more";
+    static constexpr bool Holds(double number) { return number >= 0; }
+};
+/// A share, such as a volume.
+struct FractionRange {
+    static constexpr std::string_view kProblem = "expected a number from 0 to 1";
+    static constexpr bool Holds(double number) { return number >= 0 && number <= 1; }
+};
 
-/// Reads a size, radius or height, and refuses one below zero, leaving the field as it was.
-template <class T>
-void ReadExtent(void* field, const Json& data, DataReader& reader) {
-    T extent = *static_cast<const T*>(field);
-    FieldTraits<T>::Read(extent, data, reader);
-    if (IsBelowZero(extent)) reader.Fail("a size cannot be below zero");
-    *static_cast<T*>(field) = extent;
+/// When every number of `value` is in `Range`.
+template <class Range, class T>
+bool IsWithin(const T& value) {
+    if constexpr (std::same_as<T, Vec2>) {
+        return Range::Holds(value.x) && Range::Holds(value.y);
+    } else if constexpr (std::same_as<T, Vec3>) {
+        return Range::Holds(value.x) && Range::Holds(value.y) && Range::Holds(value.z);
+    } else {
+        static_assert(std::is_arithmetic_v<T>, "a range holds numbers and vectors of them");
+        return Range::Holds(static_cast<double>(value));
+    }
 }
 
-/// As `kFieldCodec`, for a size, radius or height.
-template <class T>
-inline constexpr FieldCodec kExtentCodec{typeid(T), &ReadExtent<T>, kFieldCodec<T>.Copy, kFieldCodec<T>.Bind};
+/// Reads a value and refuses one outside `Range`, leaving the field as it was.
+template <class T, class Range>
+void ReadWithin(void* field, const Json& data, DataReader& reader) {
+    T value = *static_cast<const T*>(field);
+    FieldTraits<T>::Read(value, data, reader);
+    if (!IsWithin<Range>(value)) reader.Fail(Range::kProblem);
+    *static_cast<T*>(field) = value;
+}
+
+/// As `kFieldCodec`, for a value held to `Range`.
+template <class T, class Range>
+inline constexpr FieldCodec kRangeCodec{typeid(T), &ReadWithin<T, Range>, kFieldCodec<T>.Copy, kFieldCodec<T>.Bind};
 
 }  // namespace platform

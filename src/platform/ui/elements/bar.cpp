@@ -6,7 +6,7 @@
 namespace platform {
 
 void Bar::Describe(Type<Bar>& type) {
-    type.Fields(FIELD(m_Value), FIELD(Max), FIELD(Tint), FIELD(BackTint), FIELD(Radius));
+    type.Fields(FIELD(m_Value), FIELD(Max), FIELD(Tint), FIELD(BackTint), EXTENT_FIELD(Radius));
     type.Properties(PROPERTY(Value), PROPERTY(Fill));
 }
 

@@ -8,8 +8,8 @@
 namespace platform {
 
 void Image::Describe(Type<Image>& type) {
-    type.Fields(FIELD(Sprite), FIELD(Tint), FIELD(Fill), FIELD(Radius), FIELD(Border), FIELD(BorderTint), FIELD(Fit),
-                FIELD(BlocksPointer));
+    type.Fields(FIELD(Sprite), FIELD(Tint), FIELD(Fill), EXTENT_FIELD(Radius), EXTENT_FIELD(Border), FIELD(BorderTint),
+                FIELD(Fit), FIELD(BlocksPointer));
 }
 
 void Image::Paint(Painter& painter) const {

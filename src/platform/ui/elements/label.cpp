@@ -6,7 +6,7 @@
 namespace platform {
 
 void Label::Describe(Type<Label>& type) {
-    type.Fields(FIELD(Text), FIELD(Tint), FIELD(Size), FIELD(Align), FIELD(Padding), FIELD(Wrap), FIELD(Bold),
+    type.Fields(FIELD(Text), FIELD(Tint), EXTENT_FIELD(Size), FIELD(Align), FIELD(Padding), FIELD(Wrap), FIELD(Bold),
                 FIELD(Italic), FIELD(Shadow));
 }
 

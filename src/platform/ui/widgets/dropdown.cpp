@@ -18,7 +18,7 @@ Rect DropdownRow(const Rect& head, int index) {
 
 void Dropdown::Describe(Type<Dropdown>& type) {
     type.Extends<Widget>();
-    type.Fields(FIELD(Options), FIELD(Index), FIELD(Size));
+    type.Fields(FIELD(Options), FIELD(Index), EXTENT_FIELD(Size));
     type.Properties(GETTER(Caption));
 }
 

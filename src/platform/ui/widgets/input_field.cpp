@@ -22,7 +22,7 @@ bool IsControlCharacter(char byte) { return static_cast<unsigned char>(byte) < '
 
 void InputField::Describe(Type<InputField>& type) {
     type.Extends<Widget>();
-    type.Fields(FIELD(Text), FIELD(Placeholder), FIELD(MaxLength), FIELD(Size), FIELD(Tint));
+    type.Fields(FIELD(Text), FIELD(Placeholder), FIELD(MaxLength), EXTENT_FIELD(Size), FIELD(Tint));
     type.Methods(METHOD(Focus));
 }
 
