@@ -237,7 +237,6 @@ TEST_F(SceneDataTest, EngineNumbersOutsideTheirRangeAreRefusedWithTheirPlace) {
         {bad("ParticleSystem", R"("Burst": -1)"), "ParticleSystem.Burst: expected a number of 0 or more"},
         {bad("ParticleSystem", R"("Lifetime": [0.5, -0.01])"), "ParticleSystem.Lifetime: expected a number of 0 or"},
         {bad("ParticleSystem", R"("Lifetime": [-0.01, 1])"), "ParticleSystem.Lifetime: expected a number of 0 or"},
-        {bad("ParticleSystem", R"("Duration": -0.01)"), "ParticleSystem.Duration: expected a number of 0 or more"},
         {bad("ParticleSystem", R"("Drag": -0.01)"), "ParticleSystem.Drag: expected a number of 0 or more"},
         {bad("RigidBody", R"("Drag": -0.01)"), "RigidBody.Drag: expected a number of 0 or more"},
         {bad("RigidBody", R"("AngularDrag": -0.01)"), "RigidBody.AngularDrag: expected a number of 0 or more"},

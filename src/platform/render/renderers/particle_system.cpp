@@ -22,7 +22,7 @@ Vec3 DirectionInCone(float degrees, Random& random) {
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Extends<Renderer>();
-    type.Fields(AMOUNT_FIELD(Duration), FIELD(Loop), FIELD(PlayOnEnable), AMOUNT_FIELD(Burst), FIELD(Rate),
+    type.Fields(FIELD(Duration), FIELD(Loop), FIELD(PlayOnEnable), AMOUNT_FIELD(Burst), FIELD(Rate),
                 AMOUNT_FIELD(Lifetime), FIELD(Speed), FIELD(Size), FIELD(Spread), FIELD(Area), FIELD(Gravity),
                 AMOUNT_FIELD(Drag), FIELD(Growth), FIELD(EndColor));
     type.Methods(METHOD(Play), METHOD(Stop));
