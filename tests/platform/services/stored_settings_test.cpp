@@ -176,38 +176,55 @@ TEST_F(StoredSettingsTest, ADamagedProfileIsMovedAsideWithItsLogUntouched) {
     EXPECT_TRUE(platform::ReadWholeFile(ProfilePath() + ".damaged-1-wal") == log);
 }
 
-TEST_F(StoredSettingsTest, OneReadErrorOnOpeningIsTriedAgainAndTheProfileKept) {
-    PlainStore().SetInt("Gold", 7);
-    NextRun();
-    for (const int64_t offset : kPageOffsets) {
-        const FailingReads failing(ProfilePath(), offset, 1);
+TEST_F(StoredSettingsTest, OneFaultOnOpeningIsTriedAgainAndTheProfileKept) {
+    int gold = 7;
+    PlainStore().SetInt("Gold", gold);
+    for (const OpeningFault& fault : OpeningFaults(ProfilePath())) {
+        const auto failing = fault.Begin(1);
         NextRun();
-        EXPECT_EQ(PlainStore().GetInt("Gold"), 7) << offset;
-        EXPECT_EQ(failing.Failed(), 1) << offset;
-        EXPECT_EQ(PlainStore().OpenError(), "") << offset;
+        EXPECT_EQ(PlainStore().GetInt("Gold"), gold) << fault.Name;
+        EXPECT_EQ(failing->Failed(), 1) << fault.Name;
+        EXPECT_EQ(PlainStore().OpenError(), "") << fault.Name;
+        // The profile opened for writing, too.
+        PlainStore().SetInt("Gold", ++gold);
+        Step();
     }
+    NextRun();
+    EXPECT_EQ(PlainStore().GetInt("Gold"), gold);
     Restart();
     EXPECT_EQ(CountLogged("damaged"), 0);
     EXPECT_THAT(FolderContents(), ElementsAre("profile.db"));
 }
 
-TEST_F(StoredSettingsTest, AReadErrorThatLastsIsReportedAndTheProfileLeftAsItIs) {
+TEST_F(StoredSettingsTest, AnOpeningFaultThatLastsIsReportedAndTheProfileLeftAsItIs) {
     PlainStore().SetInt("Gold", 7);
     Restart();
     const auto bytes = platform::ReadWholeFile(ProfilePath());
-    for (const int64_t offset : kPageOffsets) {
+    for (const OpeningFault& fault : OpeningFaults(ProfilePath())) {
         {
-            const FailingReads failing(ProfilePath(), offset, FailingReads::kEveryTime);
+            const auto failing = fault.Begin(DiskFault::kEveryTime);
             NextRun();
-            EXPECT_EQ(PlainStore().OpenError(), "Cannot open " + ProfilePath() + ": disk I/O error") << offset;
-            EXPECT_GE(failing.Failed(), 2) << offset;
+            EXPECT_EQ(PlainStore().OpenError(), "Cannot open " + ProfilePath() + ": " + fault.LastingError)
+                << fault.Name;
+            EXPECT_GE(failing->Failed(), 2) << fault.Name;
             Restart();
         }
-        EXPECT_THAT(FolderContents(), ElementsAre("profile.db")) << offset;
-        EXPECT_TRUE(platform::ReadWholeFile(ProfilePath()) == bytes) << offset;
+        EXPECT_THAT(FolderContents(), ElementsAre("profile.db")) << fault.Name;
+        EXPECT_TRUE(platform::ReadWholeFile(ProfilePath()) == bytes) << fault.Name;
     }
+    EXPECT_EQ(CountLogged("damaged"), 0);
     NextRun();
     EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
+}
+
+TEST_F(StoredSettingsTest, AProfileThatTheSystemCannotOpenIsReportedWithTheSystemsReason) {
+    Restart();
+    std::filesystem::create_directory(ProfilePath());
+    NextRun();
+    EXPECT_EQ(PlainStore().OpenError(), "Cannot open " + ProfilePath() + ": Is a directory");
+    Restart();
+    EXPECT_THAT(FolderContents(), ElementsAre("profile.db"));
+    EXPECT_TRUE(std::filesystem::is_directory(ProfilePath()));
 }
 
 TEST_F(StoredSettingsTest, AFirstStartOnAFullDiskLeavesNoProfileBehind) {
