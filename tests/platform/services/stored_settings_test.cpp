@@ -260,6 +260,37 @@ TEST_F(StoredSettingsTest, AFailedCommitIsReportedOnceAndTriedAgain) {
     EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
 }
 
+TEST_F(StoredSettingsTest, ASaveThatStillFailsAtQuitIsTriedOnceMoreAndReported) {
+    PlainStore().SetInt("Gold", 7);
+    Step();
+    {
+        const FailingWrites failing(ProfilePath() + "-wal", FailingWrites::Kind::Error, FailingWrites::kEveryTime);
+        PlainStore().SetInt("Gold", 8);
+        Step(3);
+        const int tries = failing.Failed();
+        GetEngine().Quit();
+        EXPECT_GT(failing.Failed(), tries);
+    }
+    const std::string error = "Cannot save " + ProfilePath() + ": disk I/O error";
+    EXPECT_EQ(PlainStore().SaveError(), error);
+    EXPECT_THAT(TakeErrors(), ElementsAre(error + ". The game goes on and keeps trying.",
+                                          error + ". The progress since the last save is lost."));
+    NextRun();
+    EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
+
+    // A disk that mends after the last frame takes the last try.
+    {
+        const FailingWrites failing(ProfilePath() + "-wal", FailingWrites::Kind::Error, FailingWrites::kEveryTime);
+        PlainStore().SetInt("Gold", 9);
+        Step();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("keeps trying")));
+    GetEngine().Quit();
+    EXPECT_EQ(PlainStore().SaveError(), "");
+    NextRun();
+    EXPECT_EQ(PlainStore().GetInt("Gold"), 9);
+}
+
 TEST_F(StoredSettingsTest, AFolderServesOneCopyOfTheGameAtATime) {
     Restart();
     platform::SettingsFile other_copy;
