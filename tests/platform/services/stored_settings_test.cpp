@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/render/overlay.h"
+#include "platform/render/screen.h"
 #include "platform/services/files.h"
 #include "platform/services/storage/checked_settings.h"
 #include "platform/services/storage/database.h"
@@ -39,6 +41,15 @@ protected:
     }
 
     std::set<std::string> FolderContents() { return NamesIn(TemporaryFolder()); }
+
+    static bool ShowsUnsavedNotice() {
+        const platform::Rect screen{0, 0, platform::ScreenSize().x, platform::ScreenSize().y};
+        const auto is_notice = [&](const platform::Overlay::Item& item) {
+            return item.Text == "Progress is not being saved" && screen.Contains(item.Area.Min()) &&
+                   screen.Contains(item.Area.Max() - platform::Vec2(1, 1));
+        };
+        return std::ranges::any_of(platform::Engine::State<platform::Overlay>().Items(), is_notice);
+    }
 };
 
 TEST_F(StoredSettingsTest, ValuesKeepTheirKindAcrossRuns) {
@@ -258,6 +269,36 @@ TEST_F(StoredSettingsTest, AFailedCommitIsReportedOnceAndTriedAgain) {
     Step();
     NextRun();
     EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
+}
+
+TEST_F(StoredSettingsTest, WhileSavesFailANoticeSaysSoUntilOneSucceeds) {
+    const std::pair<FailingWrites::Kind, const char*> faults[] = {
+        {FailingWrites::Kind::Error, "disk I/O error"},
+        {FailingWrites::Kind::DiskFull, "database or disk is full"},
+        {FailingWrites::Kind::SyncError, "disk I/O error"}};
+    int gold = 0;
+    for (const auto& [kind, reason] : faults) {
+        NextRun();  // A log of its own, which the first save begins and syncs.
+        ASSERT_EQ(PlainStore().OpenError(), "");
+        {
+            const FailingWrites failing(ProfilePath() + "-wal", kind, FailingWrites::kEveryTime);
+            PlainStore().SetInt("Gold", ++gold);
+            Step();
+            EXPECT_FALSE(ShowsUnsavedNotice()) << reason;
+            Step(3);
+            EXPECT_TRUE(ShowsUnsavedNotice()) << reason;
+            EXPECT_GE(failing.Failed(), 4) << reason;
+        }
+        EXPECT_THAT(TakeErrors(), ElementsAre("Cannot save " + ProfilePath() + ": " + reason +
+                                              ". The game goes on and keeps trying."));
+        Step();
+        EXPECT_EQ(PlainStore().SaveError(), "") << reason;
+        EXPECT_EQ(CountLogged("The profile is saved again."), gold);
+        Step();
+        EXPECT_FALSE(ShowsUnsavedNotice()) << reason;
+        NextRun();
+        EXPECT_EQ(PlainStore().GetInt("Gold"), gold) << reason;
+    }
 }
 
 TEST_F(StoredSettingsTest, ASaveThatStillFailsAtQuitIsTriedOnceMoreAndReported) {

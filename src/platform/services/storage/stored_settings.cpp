@@ -1,6 +1,7 @@
 #include "platform/services/storage/stored_settings.h"
 
 #include "platform/services/storage/settings_file.h"
+#include "platform/services/storage/unsaved_notice.h"
 
 namespace platform {
 
@@ -32,6 +33,10 @@ void StoredSettings::Set(std::string_view key, Value value) {
 
 void StoredSettings::Delete(std::string_view key) {
     if (m_Entries.erase(std::string(key))) m_Unsaved.emplace(key);
+}
+
+void StoredSettings::PrepareDrawing() {
+    if (!m_SaveError.empty()) DrawUnsavedNotice();
 }
 
 void StoredSettings::EndFrame() {

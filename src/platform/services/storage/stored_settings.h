@@ -44,6 +44,8 @@ public:
     const Value* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
 
+    /// Tells the player while progress is not being saved.
+    void PrepareDrawing() override;
     void EndFrame() override;
 
 private:
