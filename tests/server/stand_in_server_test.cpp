@@ -285,6 +285,34 @@ TEST_F(StandInServerTest, AScoreFileThatCannotBeOpenedIsReportedAndLeftAsItIs) {
     EXPECT_EQ(Column(Scores("show.php"), "score"), json({7}));
 }
 
+TEST_F(StandInServerTest, EachFailureToKeepAScoreIsAnsweredAndLoggedWithItsReason) {
+    const std::pair<FailingWrites::Kind, std::string> faults[] = {
+        {FailingWrites::Kind::Error, "disk I/O error"},
+        {FailingWrites::Kind::DiskFull, "database or disk is full"},
+        {FailingWrites::Kind::SyncError, "disk I/O error"}};
+    int score = 0;
+    for (const auto& [kind, reason] : faults) {
+        Start(DateTime(2030, 3, 1));  // A log of its own, which the first post begins and syncs.
+        // Each post changes what the file holds, since one that changes nothing writes nothing.
+        const std::string registration = "r" + std::to_string(++score);
+        {
+            const FailingWrites failing(ScoresPath() + "-wal", kind, FailingWrites::kEveryTime);
+            EXPECT_EQ(Post("u1", std::to_string(score)), 500) << reason;
+            EXPECT_EQ(
+                Get("/plumvale/addregid.php?regid=" + registration + "&hash=" + platform::Md5(registration + "key"))
+                    .status,
+                500)
+                << reason;
+        }
+        const std::string ending = " with 500: " + reason;
+        EXPECT_EQ(m_Server->TakeLog(),
+                  std::vector<std::string>({"The stand-in server answers /plumvale/addgems.php" + ending,
+                                            "The stand-in server answers /plumvale/addregid.php" + ending}));
+        EXPECT_EQ(Post("u1", std::to_string(score)), 200) << reason;
+        EXPECT_EQ(m_Server->TakeLog(), std::vector<std::string>()) << reason;
+    }
+}
+
 TEST_F(StandInServerTest, AFirstStartOnAFullDiskLeavesNoScoreFileBehind) {
     m_Server.reset();
     std::filesystem::remove(ScoresPath());
