@@ -7,6 +7,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/storage/stored_settings.h"
 
 namespace {
 
@@ -67,7 +68,11 @@ int Play(const app::Options& options) {
     while (WantsAnotherFrame(engine, options)) {
         engine.Step(options.Headless ? kHeadlessFrame : Engine::State<Device>().NextFrame());
     }
-    return options.Screenshot.empty() || SaveScreenshot(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool has_screenshot = options.Screenshot.empty() || SaveScreenshot(options);
+    engine.Quit();
+    // The profile has had its last try, which logged why it failed.
+    const bool is_saved = platform::PlainStore().SaveError().empty();
+    return has_screenshot && is_saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

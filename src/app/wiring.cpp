@@ -36,6 +36,9 @@ public:
     }
 
     void BeginFrame() override { m_Server->SetTime(Engine::Current().GetCalendar().Now()); }
+    void EndFrame() override {
+        for (const std::string& line : m_Server->TakeLog()) platform::LogError(line);
+    }
 
 private:
     std::optional<server::StandInServer> m_Server;

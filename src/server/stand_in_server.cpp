@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/math/format.h"
 #include "platform/services/bundles/bundle.h"
@@ -107,6 +109,11 @@ public:
         return true;
     }
 
+    std::vector<std::string> TakeLog() {
+        const std::scoped_lock guard(m_LogGuard);
+        return std::exchange(m_Log, {});
+    }
+
     std::string Address;
     std::atomic<platform::DateTime> Now;
 
@@ -124,6 +131,14 @@ private:
         return platform::SameDigest(request.get_param_value("hash"), platform::Md5(values + m_Options.ScoreKey));
     }
 
+    /// Answers that the server failed, and notes why: the score file's last error.
+    void Fail(const Request& request, Response& response) {
+        Refuse(response, kServerError);
+        const std::scoped_lock guard(m_LogGuard);
+        m_Log.push_back("The stand-in server answers " + request.path + " with " + std::to_string(kServerError) + ": " +
+                        m_Scores.Error());
+    }
+
     void SendBundle(const Request& request, Response& response) {
         const std::string name = request.matches[1];
         if (!platform::IsPlainBundleName(name)) return Refuse(response, kNotFound);
@@ -136,9 +151,9 @@ private:
         response.set_content(Now.load().Format(ScoreBook::kTimePattern), "text/plain");
     }
 
-    void SendTable(const Request&, Response& response) {
+    void SendTable(const Request& request, Response& response) {
         const auto table = m_Scores.Table(Now);
-        if (!table) return Refuse(response, kServerError);
+        if (!table) return Fail(request, response);
         json rows = json::array();
         for (const Standing& standing : *table) rows.push_back(TableRow(standing));
         Answer(response, rows);
@@ -147,7 +162,7 @@ private:
     /// Yesterday's winners, and below them the row of the player who asks.
     void SendWinners(const Request& request, Response& response) {
         const auto table = m_Scores.Table(Now.load().AddDays(-1));
-        if (!table) return Refuse(response, kServerError);
+        if (!table) return Fail(request, response);
         const std::string player_id = request.get_param_value("fbid");
         json rows = json::array();
         for (const Standing& standing : *table) {
@@ -158,7 +173,7 @@ private:
 
     void SendBestScores(const Request& request, Response& response) {
         const auto table = m_Scores.Table(Now);
-        if (!table) return Refuse(response, kServerError);
+        if (!table) return Fail(request, response);
         const auto own = std::ranges::find(*table, request.get_param_value("fbid"), &Standing::PlayerId);
         const json best = {{"daily_best", own == table->end() ? 0 : own->Score},
                            {"todays_best", table->empty() ? 0 : table->front().Score}};
@@ -169,7 +184,7 @@ private:
         const int id = platform::ParseInt(request.get_param_value("id")).value_or(0);
         const int reward = platform::ParseInt(request.get_param_value("reward")).value_or(0);
         const auto result = m_Scores.Claim(id, request.get_param_value("fbid"), reward, Now);
-        if (!result) return Refuse(response, kServerError);
+        if (!result) return Fail(request, response);
         Answer(response, {{"status", ClaimStatus(*result)}});
     }
 
@@ -179,19 +194,21 @@ private:
         if (!IsSigned(request, player_id + score_text)) return Refuse(response, kForbidden);
         const auto score = ParseScore(score_text);
         if (player_id.empty() || !score) return Refuse(response, kBadRequest);
-        if (!m_Scores.Post(player_id, request.get_param_value("name"), *score, Now)) Refuse(response, kServerError);
+        if (!m_Scores.Post(player_id, request.get_param_value("name"), *score, Now)) Fail(request, response);
     }
 
     void TakeRegistration(const Request& request, Response& response) {
         const std::string registration_id = request.get_param_value("regid");
         if (!IsSigned(request, registration_id)) return Refuse(response, kForbidden);
         if (registration_id.empty()) return Refuse(response, kBadRequest);
-        if (!m_Scores.Register(registration_id)) Refuse(response, kServerError);
+        if (!m_Scores.Register(registration_id)) Fail(request, response);
     }
 
     const StandInOptions m_Options;
     std::mutex m_Mutex;
     ScoreBook m_Scores;
+    std::mutex m_LogGuard;
+    std::vector<std::string> m_Log;
     HttpServer m_Http;
     std::thread m_Listener;
 };
@@ -205,5 +222,7 @@ bool StandInServer::Start(std::string& error) { return m_Site->Start(error); }
 const std::string& StandInServer::Address() const { return m_Site->Address; }
 
 void StandInServer::SetTime(platform::DateTime now) { m_Site->Now = now; }
+
+std::vector<std::string> StandInServer::TakeLog() { return m_Site->TakeLog(); }
 
 }  // namespace server

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/math/date_time.h"
 
@@ -28,6 +29,10 @@ public:
 
     /// The server has no clock of its own: it keeps the time it was last given, so that it agrees with the game.
     void SetTime(platform::DateTime now);
+
+    /// The lines that the server has logged since the last call, oldest first: each failure that it answered, and why.
+    /// It logs them in threads of its own, so the one who holds it writes them to the log.
+    std::vector<std::string> TakeLog();
 
 private:
     class Site;

@@ -7,6 +7,7 @@
 #include "platform/services/digest.h"
 #include "platform/services/storage/settings_file.h"
 #include "platform/services/web/web.h"
+#include "support/disk_faults.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -64,6 +65,19 @@ TEST_F(StartUpTest, TheStandInSharesTheGamesDateAndARandomKey) {
     Restart();
     ASSERT_TRUE(app::StartServices({}, m_Error)) << m_Error;
     EXPECT_NE(Engine::State<GameServer>().ScoreKey, key);
+}
+
+TEST_F(StartUpTest, WhatTheStandInLogsReachesTheGamesLog) {
+    Restart(TemporaryFolder());
+    ASSERT_TRUE(app::StartServices({}, m_Error)) << m_Error;
+    const std::string key = Engine::State<GameServer>().ScoreKey;
+    {
+        const FailingWrites failing(TemporaryFolder() + "/scores.db-wal", FailingWrites::Kind::Error,
+                                    FailingWrites::kEveryTime);
+        EXPECT_TRUE(ReplyOfNextFrame("/plumvale/addregid.php?regid=r&hash=" + platform::Md5("r" + key))->Failed());
+    }
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("The stand-in server answers /plumvale/addregid.php with 500: disk I/O error"));
 }
 
 TEST_F(StartUpTest, TheStandInServesEveryBundleThatTheBuildPacked) {

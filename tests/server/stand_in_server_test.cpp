@@ -251,35 +251,66 @@ TEST_F(StandInServerTest, ADamagedScoreFileIsMovedAsideAndPlayGoesOn) {
     EXPECT_EQ(platform::ReadWholeFile(path + ".damaged-1"), damaged);
 }
 
-TEST_F(StandInServerTest, OneReadErrorOnOpeningTheScoreFileIsTriedAgainAndTheScoresKept) {
-    ASSERT_EQ(Post("u1", "7"), 200);
-    for (const int64_t offset : kPageOffsets) {
+TEST_F(StandInServerTest, OneFaultOnOpeningTheScoreFileIsTriedAgainAndTheScoresKept) {
+    int score = 7;
+    ASSERT_EQ(Post("u1", std::to_string(score)), 200);
+    for (const OpeningFault& fault : OpeningFaults(ScoresPath())) {
         m_Server.reset();
-        const FailingReads failing(ScoresPath(), offset, 1);
-        EXPECT_EQ(TryStart(DateTime(2030, 2, 28, 23, 59, 40)), "") << offset;
-        EXPECT_EQ(failing.Failed(), 1) << offset;
-        EXPECT_EQ(Column(Scores("show.php"), "score"), json({7})) << offset;
+        const auto failing = fault.Begin(1);
+        EXPECT_EQ(TryStart(DateTime(2030, 2, 28, 23, 59, 40)), "") << fault.Name;
+        EXPECT_EQ(failing->Failed(), 1) << fault.Name;
+        EXPECT_EQ(Column(Scores("show.php"), "score"), json({score})) << fault.Name;
+        EXPECT_EQ(Post("u1", std::to_string(++score)), 200) << fault.Name;
     }
     m_Server.reset();
     EXPECT_EQ(FolderContents(), std::set<std::string>{"scores.db"});
 }
 
-TEST_F(StandInServerTest, AScoreFileThatCannotBeReadIsReportedAndLeftAsItIs) {
+TEST_F(StandInServerTest, AScoreFileThatCannotBeOpenedIsReportedAndLeftAsItIs) {
     ASSERT_EQ(Post("u1", "7"), 200);
     m_Server.reset();
     const auto bytes = platform::ReadWholeFile(ScoresPath());
-    for (const int64_t offset : kPageOffsets) {
+    for (const OpeningFault& fault : OpeningFaults(ScoresPath())) {
         {
-            const FailingReads failing(ScoresPath(), offset, FailingReads::kEveryTime);
-            EXPECT_EQ(TryStart(DateTime(2030, 2, 28, 23, 59, 40)), "Cannot open " + ScoresPath() + ": disk I/O error")
-                << offset;
+            const auto failing = fault.Begin(DiskFault::kEveryTime);
+            EXPECT_EQ(TryStart(DateTime(2030, 2, 28, 23, 59, 40)),
+                      "Cannot open " + ScoresPath() + ": " + fault.LastingError)
+                << fault.Name;
             m_Server.reset();
         }
-        EXPECT_EQ(FolderContents(), std::set<std::string>{"scores.db"}) << offset;
-        EXPECT_TRUE(platform::ReadWholeFile(ScoresPath()) == bytes) << offset;
+        EXPECT_EQ(FolderContents(), std::set<std::string>{"scores.db"}) << fault.Name;
+        EXPECT_TRUE(platform::ReadWholeFile(ScoresPath()) == bytes) << fault.Name;
     }
     Start(DateTime(2030, 2, 28, 23, 59, 40));
     EXPECT_EQ(Column(Scores("show.php"), "score"), json({7}));
+}
+
+TEST_F(StandInServerTest, EachFailureToKeepAScoreIsAnsweredAndLoggedWithItsReason) {
+    const std::pair<FailingWrites::Kind, std::string> faults[] = {
+        {FailingWrites::Kind::Error, "disk I/O error"},
+        {FailingWrites::Kind::DiskFull, "database or disk is full"},
+        {FailingWrites::Kind::SyncError, "disk I/O error"}};
+    int score = 0;
+    for (const auto& [kind, reason] : faults) {
+        Start(DateTime(2030, 3, 1));  // A log of its own, which the first post begins and syncs.
+        // Each post changes what the file holds, since one that changes nothing writes nothing.
+        const std::string registration = "r" + std::to_string(++score);
+        {
+            const FailingWrites failing(ScoresPath() + "-wal", kind, FailingWrites::kEveryTime);
+            EXPECT_EQ(Post("u1", std::to_string(score)), 500) << reason;
+            EXPECT_EQ(
+                Get("/plumvale/addregid.php?regid=" + registration + "&hash=" + platform::Md5(registration + "key"))
+                    .status,
+                500)
+                << reason;
+        }
+        const std::string ending = " with 500: " + reason;
+        EXPECT_EQ(m_Server->TakeLog(),
+                  std::vector<std::string>({"The stand-in server answers /plumvale/addgems.php" + ending,
+                                            "The stand-in server answers /plumvale/addregid.php" + ending}));
+        EXPECT_EQ(Post("u1", std::to_string(score)), 200) << reason;
+        EXPECT_EQ(m_Server->TakeLog(), std::vector<std::string>()) << reason;
+    }
 }
 
 TEST_F(StandInServerTest, AFirstStartOnAFullDiskLeavesNoScoreFileBehind) {

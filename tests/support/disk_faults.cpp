@@ -3,29 +3,43 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <cstring>
 #include <mutex>
+#include <vector>
+
+using Failure = DiskFault::Failure;
+
+/// What is to fail, and how often it has.
+struct DiskFaultPlan {
+    Failure What;
+    std::string Path;
+    std::optional<int64_t> Offset;
+    int TimesLeft;
+    int Failed = 0;
+};
 
 namespace {
 
-/// What is to fail; shared by every file opened through the faulty layer, which outlives each `FailingReads`.
-struct Plan {
+/// The plans that live; shared by every file opened through the faulty layer, which outlives each plan.
+struct Plans {
     std::mutex Guard;
-    std::string Path;
-    int64_t Offset = 0;
-    int TimesLeft = 0;
-    int Failed = 0;
+    std::vector<DiskFaultPlan*> Living;
 
-    /// True when this read is to fail, which then counts as done.
-    bool TakeFailure(const char* path, int64_t offset, int amount) {
+    /// True when this operation is to fail, which then counts as done.
+    bool TakeFailure(Failure what, const std::string& path, int64_t offset = 0, int amount = 1) {
         const std::lock_guard lock(Guard);
-        if (TimesLeft == 0 || Path != path || Offset < offset || Offset >= offset + amount) return false;
-        if (TimesLeft > 0) --TimesLeft;
-        ++Failed;
-        return true;
+        for (DiskFaultPlan* plan : Living) {
+            if (plan->What != what || plan->TimesLeft == 0 || plan->Path != path) continue;
+            if (plan->Offset && (*plan->Offset < offset || *plan->Offset >= offset + amount)) continue;
+            if (plan->TimesLeft > 0) --plan->TimesLeft;
+            ++plan->Failed;
+            return true;
+        }
+        return false;
     }
 };
 
-Plan g_Plan;
+Plans g_Plans;
 sqlite3_vfs* g_Disk = nullptr;  ///< The layer underneath, which does the real work.
 
 /// The file as the layer underneath made it follows this header in the same block.
@@ -62,8 +76,25 @@ int Close(sqlite3_file* file) {
 }
 
 int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
-    if (g_Plan.TakeFailure(Faulty(file).Path->c_str(), offset, amount)) return SQLITE_IOERR_READ;
+    const std::string& path = *Faulty(file).Path;
+    if (g_Plans.TakeFailure(Failure::ReadError, path, offset, amount)) return SQLITE_IOERR_READ;
+    if (g_Plans.TakeFailure(Failure::ShortRead, path, offset, amount)) {
+        std::memset(buffer, 0, amount);
+        return SQLITE_IOERR_SHORT_READ;
+    }
     return FileOperation<&sqlite3_io_methods::xRead>::Pass(file, buffer, amount, offset);
+}
+
+int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
+    const std::string& path = *Faulty(file).Path;
+    if (g_Plans.TakeFailure(Failure::WriteError, path)) return SQLITE_IOERR_WRITE;
+    if (g_Plans.TakeFailure(Failure::DiskFull, path)) return SQLITE_FULL;
+    return FileOperation<&sqlite3_io_methods::xWrite>::Pass(file, bytes, amount, offset);
+}
+
+int Sync(sqlite3_file* file, int flags) {
+    if (g_Plans.TakeFailure(Failure::SyncError, *Faulty(file).Path)) return SQLITE_IOERR_FSYNC;
+    return FileOperation<&sqlite3_io_methods::xSync>::Pass(file, flags);
 }
 
 // Version 2 maps no pages, which would pass the reads by.
@@ -71,9 +102,9 @@ const sqlite3_io_methods kFaultyMethods = {
     .iVersion = 2,
     .xClose = Close,
     .xRead = Read,
-    .xWrite = FileOperation<&sqlite3_io_methods::xWrite>::Pass,
+    .xWrite = Write,
     .xTruncate = FileOperation<&sqlite3_io_methods::xTruncate>::Pass,
-    .xSync = FileOperation<&sqlite3_io_methods::xSync>::Pass,
+    .xSync = Sync,
     .xFileSize = FileOperation<&sqlite3_io_methods::xFileSize>::Pass,
     .xLock = FileOperation<&sqlite3_io_methods::xLock>::Pass,
     .xUnlock = FileOperation<&sqlite3_io_methods::xUnlock>::Pass,
@@ -90,6 +121,8 @@ const sqlite3_io_methods kFaultyMethods = {
 };
 
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out_flags) {
+    if (name && (flags & SQLITE_OPEN_READWRITE) && g_Plans.TakeFailure(Failure::OpenReadOnly, name))
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     FaultyFile& faulty = Faulty(file);
     faulty.Base.pMethods = nullptr;
     const int code = g_Disk->xOpen(g_Disk, name, faulty.Real(), flags, out_flags);
@@ -99,7 +132,7 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     return code;
 }
 
-/// Lies over the default layer for the rest of the process, since connections may outlive any one plan.
+/// Lies over the default layer for the rest of the process, since connections may outlive any one fault.
 void InstallFaultyLayer() {
     static sqlite3_vfs layer = [] {
         sqlite3_initialize();
@@ -132,25 +165,45 @@ void InstallFaultyLayer() {
     sqlite3_vfs_register(&layer, 1);
 }
 
+/// Before any connection, which would otherwise keep the layer underneath for as long as it lives.
+[[maybe_unused]] const bool g_IsInstalled = (InstallFaultyLayer(), true);
+
 }  // namespace
 
-FailingReads::FailingReads(std::string path, int64_t offset, int times) {
-    InstallFaultyLayer();
-    const std::lock_guard lock(g_Plan.Guard);
-    g_Plan.Path = std::move(path);
-    g_Plan.Offset = offset;
-    g_Plan.TimesLeft = times;
-    g_Plan.Failed = 0;
+DiskFault::DiskFault(Failure failure, std::string path, int times, std::optional<int64_t> offset)
+    : m_Plan(new DiskFaultPlan{failure, std::move(path), offset, times}) {
+    const std::lock_guard lock(g_Plans.Guard);
+    g_Plans.Living.push_back(m_Plan);
 }
 
-FailingReads::~FailingReads() {
-    const std::lock_guard lock(g_Plan.Guard);
-    g_Plan.TimesLeft = 0;
+DiskFault::~DiskFault() {
+    {
+        const std::lock_guard lock(g_Plans.Guard);
+        std::erase(g_Plans.Living, m_Plan);
+    }
+    delete m_Plan;
 }
 
-int FailingReads::Failed() const {
-    const std::lock_guard lock(g_Plan.Guard);
-    return g_Plan.Failed;
+int DiskFault::Failed() const {
+    const std::lock_guard lock(g_Plans.Guard);
+    return m_Plan->Failed;
+}
+
+std::vector<OpeningFault> OpeningFaults(const std::string& path) {
+    std::vector<OpeningFault> faults;
+    for (const auto kind : {FailingReads::Kind::Error, FailingReads::Kind::Short}) {
+        for (const int64_t offset : kPageOffsets) {
+            faults.push_back(
+                {.Name = std::string(kind == FailingReads::Kind::Error ? "failing" : "short") + " reads at " +
+                         std::to_string(offset),
+                 .Begin = [=](int times) { return std::make_unique<FailingReads>(path, offset, times, kind); },
+                 .LastingError = "disk I/O error"});
+        }
+    }
+    faults.push_back({.Name = "read-only opens",
+                      .Begin = [=](int times) { return std::make_unique<FailingOpens>(path, times); },
+                      .LastingError = "attempt to write a readonly database"});
+    return faults;
 }
 
 FullDisk::FullDisk() : m_Handler(std::signal(SIGXFSZ, SIG_IGN)) {

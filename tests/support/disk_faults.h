@@ -3,26 +3,92 @@
 #include <sys/resource.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 /// Offsets of a database file's first page, which holds its header, and of its second, where the first table made in
 /// it lies.
 inline constexpr int64_t kPageOffsets[] = {0, 4096};
 
-/// While it lives, reads of one file through the database layer fail as a faulty disk would make them fail.
-class FailingReads {
+struct DiskFaultPlan;
+
+/// While it lives, one kind of operation on one file through the database layer fails as a faulty disk would make it
+/// fail. Faults on other files or of other kinds may live beside it.
+class DiskFault {
 public:
     static constexpr int kEveryTime = -1;  ///< As `times`: the fault lasts.
 
-    /// The reads of the file at `path` that take in the byte at `offset` fail, the first `times` of them.
-    FailingReads(std::string path, int64_t offset, int times);
-    ~FailingReads();
-    FailingReads(const FailingReads&) = delete;
-    FailingReads& operator=(const FailingReads&) = delete;
+    virtual ~DiskFault();
+    DiskFault(const DiskFault&) = delete;
+    DiskFault& operator=(const DiskFault&) = delete;
 
-    /// How many reads have failed so far.
+    /// How many operations have failed so far.
     int Failed() const;
+
+    /// What the faulty layer does in place of the operation.
+    enum class Failure {
+        /// An open for writing gives the file for reading only, as the disk's own layer does when it cannot open it
+        /// for writing.
+        OpenReadOnly,
+        ReadError,
+        /// No bytes, inside the file, as when the system's read gives 0; the layer underneath then reads zeros.
+        ShortRead,
+        WriteError,
+        DiskFull,
+        SyncError,
+    };
+
+protected:
+    /// The first `times` operations on the file at `path` that the failure concerns fail; of the reads, those that
+    /// take in the byte at `offset`.
+    DiskFault(Failure failure, std::string path, int times, std::optional<int64_t> offset = std::nullopt);
+
+private:
+    DiskFaultPlan* m_Plan;
 };
+
+/// Opening the file for writing fails, and gives it for reading only.
+class FailingOpens : public DiskFault {
+public:
+    FailingOpens(std::string path, int times) : DiskFault(Failure::OpenReadOnly, std::move(path), times) {}
+};
+
+/// The reads of the file that take in the byte at `offset` fail, or come back short.
+class FailingReads : public DiskFault {
+public:
+    enum class Kind { Error, Short };
+
+    FailingReads(std::string path, int64_t offset, int times, Kind kind = Kind::Error)
+        : DiskFault(kind == Kind::Error ? Failure::ReadError : Failure::ShortRead, std::move(path), times, offset) {}
+};
+
+/// Writing the file, or syncing it to the disk, fails.
+class FailingWrites : public DiskFault {
+public:
+    enum class Kind { Error, DiskFull, SyncError };
+
+    FailingWrites(std::string path, Kind kind, int times) : DiskFault(FailureOf(kind), std::move(path), times) {}
+
+private:
+    static Failure FailureOf(Kind kind) {
+        if (kind == Kind::Error) return Failure::WriteError;
+        return kind == Kind::DiskFull ? Failure::DiskFull : Failure::SyncError;
+    }
+};
+
+/// A fault that keeps a database file from opening, and that may pass after a try or last.
+struct OpeningFault {
+    std::string Name;
+    std::function<std::unique_ptr<DiskFault>(int times)> Begin;
+    std::string LastingError;  ///< Why the file cannot be opened while the fault lasts.
+};
+
+/// Each fault that the file can meet on opening: reads of its first two pages that fail or come back short, and an
+/// open for writing that gives it for reading only.
+std::vector<OpeningFault> OpeningFaults(const std::string& path);
 
 /// While it lives, no file of this process can grow.
 class FullDisk {

@@ -105,7 +105,7 @@ void InterfacePainter::DrawOverlayItem(const Overlay::Item& item) {
     const float height = ScreenSize().y;
     const Rect area{item.Area.X, height - item.Area.Max().y, item.Area.Width, item.Area.Height};
     const Turn turn{-item.Angle, {item.Pivot.x, height - item.Pivot.y}};
-    if (item.What == Overlay::Item::Kind::Picture) {
+    if (item.What != Overlay::Item::Kind::Label) {
         return DrawPanel({.Area = area, .Tint = item.Tint, .Picture = item.Picture}, turn);
     }
     const TextStyle& style = item.Style;

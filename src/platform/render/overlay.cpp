@@ -12,6 +12,8 @@ void Overlay::DrawLabel(const Rect& area, std::string text, const TextStyle& sty
     label.Style = style;
 }
 
+void Overlay::DrawPanel(const Rect& area, Color color) { Add(Item::Kind::Panel, area, color); }
+
 void Overlay::SetRotation(float degrees, Vec2 pivot) {
     m_Angle = degrees;
     m_Pivot = pivot;

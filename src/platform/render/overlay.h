@@ -16,7 +16,7 @@ namespace platform {
 class Overlay : public System {
 public:
     struct Item {
-        enum class Kind { Picture, Label };
+        enum class Kind { Picture, Label, Panel };
 
         Kind What = Kind::Picture;
         Rect Area;
@@ -31,6 +31,8 @@ public:
     /// Draws nothing without a texture.
     void DrawTexture(const Rect& area, std::shared_ptr<Texture> texture, Color tint = Color::White());
     void DrawLabel(const Rect& area, std::string text, const TextStyle& style = {});
+    /// A rectangle of one colour.
+    void DrawPanel(const Rect& area, Color color);
 
     /// Turns whatever is drawn from now on, until `ResetRotation` or the next frame.
     void SetRotation(float degrees, Vec2 pivot);

@@ -23,10 +23,7 @@ Engine::Engine(EngineOptions options) : m_Options(std::move(options)), m_Random(
 }
 
 Engine::~Engine() {
-    m_Quitting = true;
-    State<Scene>().Quit();
-    RunSystems(&System::EndFrame);
-    m_Systems.clear();
+    Quit();
     while (!m_States.empty()) {
         OwnedState youngest = std::move(m_States.back());
         m_States.pop_back();
@@ -34,6 +31,14 @@ Engine::~Engine() {
         m_StateSlots[youngest.Slot] = nullptr;
     }
     s_Current = nullptr;
+}
+
+void Engine::Quit() {
+    if (m_Quitting) return;
+    m_Quitting = true;
+    State<Scene>().Quit();
+    RunSystems(&System::EndFrame);
+    m_Systems.clear();
 }
 
 TypeRegistry& Engine::Types() { return State<TypeRegistry>(); }

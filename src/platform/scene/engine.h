@@ -51,7 +51,7 @@ public:
     explicit Engine(EngineOptions options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    /// Quits: `OnQuit`, then every object is destroyed, then the states, youngest first.
+    /// Quits, then destroys the states, youngest first.
     ~Engine();
 
     static Engine& Current() { return *s_Current; }
@@ -72,6 +72,9 @@ public:
 
     /// Runs one frame that took `real_seconds`.
     void Step(float real_seconds);
+    /// `OnQuit`, then every object is destroyed and the systems end one last frame. The states stay, to say how that
+    /// went, until the engine goes. Only the first call does anything, and no frame may follow it.
+    void Quit();
 
     const EngineOptions& Options() const { return m_Options; }
     TypeRegistry& Types();

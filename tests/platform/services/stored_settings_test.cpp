@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/render/overlay.h"
+#include "platform/render/screen.h"
 #include "platform/services/files.h"
 #include "platform/services/storage/checked_settings.h"
 #include "platform/services/storage/database.h"
@@ -39,6 +41,15 @@ protected:
     }
 
     std::set<std::string> FolderContents() { return NamesIn(TemporaryFolder()); }
+
+    static bool ShowsUnsavedNotice() {
+        const platform::Rect screen{0, 0, platform::ScreenSize().x, platform::ScreenSize().y};
+        const auto is_notice = [&](const platform::Overlay::Item& item) {
+            return item.Text == "Progress is not being saved" && screen.Contains(item.Area.Min()) &&
+                   screen.Contains(item.Area.Max() - platform::Vec2(1, 1));
+        };
+        return std::ranges::any_of(platform::Engine::State<platform::Overlay>().Items(), is_notice);
+    }
 };
 
 TEST_F(StoredSettingsTest, ValuesKeepTheirKindAcrossRuns) {
@@ -176,38 +187,55 @@ TEST_F(StoredSettingsTest, ADamagedProfileIsMovedAsideWithItsLogUntouched) {
     EXPECT_TRUE(platform::ReadWholeFile(ProfilePath() + ".damaged-1-wal") == log);
 }
 
-TEST_F(StoredSettingsTest, OneReadErrorOnOpeningIsTriedAgainAndTheProfileKept) {
-    PlainStore().SetInt("Gold", 7);
-    NextRun();
-    for (const int64_t offset : kPageOffsets) {
-        const FailingReads failing(ProfilePath(), offset, 1);
+TEST_F(StoredSettingsTest, OneFaultOnOpeningIsTriedAgainAndTheProfileKept) {
+    int gold = 7;
+    PlainStore().SetInt("Gold", gold);
+    for (const OpeningFault& fault : OpeningFaults(ProfilePath())) {
+        const auto failing = fault.Begin(1);
         NextRun();
-        EXPECT_EQ(PlainStore().GetInt("Gold"), 7) << offset;
-        EXPECT_EQ(failing.Failed(), 1) << offset;
-        EXPECT_EQ(PlainStore().OpenError(), "") << offset;
+        EXPECT_EQ(PlainStore().GetInt("Gold"), gold) << fault.Name;
+        EXPECT_EQ(failing->Failed(), 1) << fault.Name;
+        EXPECT_EQ(PlainStore().OpenError(), "") << fault.Name;
+        // The profile opened for writing, too.
+        PlainStore().SetInt("Gold", ++gold);
+        Step();
     }
+    NextRun();
+    EXPECT_EQ(PlainStore().GetInt("Gold"), gold);
     Restart();
     EXPECT_EQ(CountLogged("damaged"), 0);
     EXPECT_THAT(FolderContents(), ElementsAre("profile.db"));
 }
 
-TEST_F(StoredSettingsTest, AReadErrorThatLastsIsReportedAndTheProfileLeftAsItIs) {
+TEST_F(StoredSettingsTest, AnOpeningFaultThatLastsIsReportedAndTheProfileLeftAsItIs) {
     PlainStore().SetInt("Gold", 7);
     Restart();
     const auto bytes = platform::ReadWholeFile(ProfilePath());
-    for (const int64_t offset : kPageOffsets) {
+    for (const OpeningFault& fault : OpeningFaults(ProfilePath())) {
         {
-            const FailingReads failing(ProfilePath(), offset, FailingReads::kEveryTime);
+            const auto failing = fault.Begin(DiskFault::kEveryTime);
             NextRun();
-            EXPECT_EQ(PlainStore().OpenError(), "Cannot open " + ProfilePath() + ": disk I/O error") << offset;
-            EXPECT_GE(failing.Failed(), 2) << offset;
+            EXPECT_EQ(PlainStore().OpenError(), "Cannot open " + ProfilePath() + ": " + fault.LastingError)
+                << fault.Name;
+            EXPECT_GE(failing->Failed(), 2) << fault.Name;
             Restart();
         }
-        EXPECT_THAT(FolderContents(), ElementsAre("profile.db")) << offset;
-        EXPECT_TRUE(platform::ReadWholeFile(ProfilePath()) == bytes) << offset;
+        EXPECT_THAT(FolderContents(), ElementsAre("profile.db")) << fault.Name;
+        EXPECT_TRUE(platform::ReadWholeFile(ProfilePath()) == bytes) << fault.Name;
     }
+    EXPECT_EQ(CountLogged("damaged"), 0);
     NextRun();
     EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
+}
+
+TEST_F(StoredSettingsTest, AProfileThatTheSystemCannotOpenIsReportedWithTheSystemsReason) {
+    Restart();
+    std::filesystem::create_directory(ProfilePath());
+    NextRun();
+    EXPECT_EQ(PlainStore().OpenError(), "Cannot open " + ProfilePath() + ": Is a directory");
+    Restart();
+    EXPECT_THAT(FolderContents(), ElementsAre("profile.db"));
+    EXPECT_TRUE(std::filesystem::is_directory(ProfilePath()));
 }
 
 TEST_F(StoredSettingsTest, AFirstStartOnAFullDiskLeavesNoProfileBehind) {
@@ -241,6 +269,67 @@ TEST_F(StoredSettingsTest, AFailedCommitIsReportedOnceAndTriedAgain) {
     Step();
     NextRun();
     EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
+}
+
+TEST_F(StoredSettingsTest, WhileSavesFailANoticeSaysSoUntilOneSucceeds) {
+    const std::pair<FailingWrites::Kind, const char*> faults[] = {
+        {FailingWrites::Kind::Error, "disk I/O error"},
+        {FailingWrites::Kind::DiskFull, "database or disk is full"},
+        {FailingWrites::Kind::SyncError, "disk I/O error"}};
+    int gold = 0;
+    for (const auto& [kind, reason] : faults) {
+        NextRun();  // A log of its own, which the first save begins and syncs.
+        ASSERT_EQ(PlainStore().OpenError(), "");
+        {
+            const FailingWrites failing(ProfilePath() + "-wal", kind, FailingWrites::kEveryTime);
+            PlainStore().SetInt("Gold", ++gold);
+            Step();
+            EXPECT_FALSE(ShowsUnsavedNotice()) << reason;
+            Step(3);
+            EXPECT_TRUE(ShowsUnsavedNotice()) << reason;
+            EXPECT_GE(failing.Failed(), 4) << reason;
+        }
+        EXPECT_THAT(TakeErrors(), ElementsAre("Cannot save " + ProfilePath() + ": " + reason +
+                                              ". The game goes on and keeps trying."));
+        Step();
+        EXPECT_EQ(PlainStore().SaveError(), "") << reason;
+        EXPECT_EQ(CountLogged("The profile is saved again."), gold);
+        Step();
+        EXPECT_FALSE(ShowsUnsavedNotice()) << reason;
+        NextRun();
+        EXPECT_EQ(PlainStore().GetInt("Gold"), gold) << reason;
+    }
+}
+
+TEST_F(StoredSettingsTest, ASaveThatStillFailsAtQuitIsTriedOnceMoreAndReported) {
+    PlainStore().SetInt("Gold", 7);
+    Step();
+    {
+        const FailingWrites failing(ProfilePath() + "-wal", FailingWrites::Kind::Error, FailingWrites::kEveryTime);
+        PlainStore().SetInt("Gold", 8);
+        Step(3);
+        const int tries = failing.Failed();
+        GetEngine().Quit();
+        EXPECT_GT(failing.Failed(), tries);
+    }
+    const std::string error = "Cannot save " + ProfilePath() + ": disk I/O error";
+    EXPECT_EQ(PlainStore().SaveError(), error);
+    EXPECT_THAT(TakeErrors(), ElementsAre(error + ". The game goes on and keeps trying.",
+                                          error + ". The progress since the last save is lost."));
+    NextRun();
+    EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
+
+    // A disk that mends after the last frame takes the last try.
+    {
+        const FailingWrites failing(ProfilePath() + "-wal", FailingWrites::Kind::Error, FailingWrites::kEveryTime);
+        PlainStore().SetInt("Gold", 9);
+        Step();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("keeps trying")));
+    GetEngine().Quit();
+    EXPECT_EQ(PlainStore().SaveError(), "");
+    NextRun();
+    EXPECT_EQ(PlainStore().GetInt("Gold"), 9);
 }
 
 TEST_F(StoredSettingsTest, AFolderServesOneCopyOfTheGameAtATime) {

@@ -1,10 +1,14 @@
 #include "platform/services/storage/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "platform/scene/log.h"
 
@@ -53,6 +57,14 @@ std::vector<std::string> NewFiles(const std::string& path) {
     return files;
 }
 
+/// What keeps the file from being opened for writing, as far as the system can tell.
+std::string WhyReadOnly(const std::string& path) {
+    const int file = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (file < 0) return std::generic_category().message(errno);
+    close(file);
+    return sqlite3_errstr(SQLITE_READONLY);
+}
+
 std::string UnusedPath(const std::string& stem) {
     std::error_code ignored;
     for (int number = 1;; ++number) {
@@ -68,6 +80,16 @@ bool Database::Open(const std::string& path) {
     m_Path = path;
     if (const int code = sqlite3_open(path.c_str(), &m_Connection); code != SQLITE_OK) {
         NoteFailure(code);
+        // The system knows better than "unable to open database file" why.
+        if (const int error = sqlite3_system_errno(m_Connection); code == SQLITE_CANTOPEN && error != 0)
+            m_Error = std::generic_category().message(error);
+        return false;
+    }
+    // A file that cannot be opened for writing is opened for reading only, without a word; nothing could be saved.
+    if (sqlite3_db_readonly(m_Connection, "main") == 1) {
+        Close();
+        m_Error = WhyReadOnly(path);
+        m_IsDamaged = false;
         return false;
     }
     // A commit then survives the death of the process without waiting for the disk.
@@ -91,6 +113,7 @@ bool Database::TryOpen(const std::string& path, const std::function<bool()>& pre
     const std::vector<std::string> new_files = NewFiles(path);
     const bool has_log = !IsFree(path + kCompanions[0]);
     if (Open(path) && CheckIntegrity() && prepare()) return true;
+    ConfirmDamage();
     if (!new_files.empty()) {
         Remove(new_files);
     } else if (has_log) {
@@ -126,10 +149,16 @@ bool Database::CheckIntegrity() {
     const auto findings = Run("PRAGMA integrity_check(1)");
     if (!findings) return false;
     if (*findings == std::vector<Row>{Row{"ok"}}) return true;
-    // The check lists a page that it could not read among its findings, as though the page were damaged.
-    m_IsDamaged = CanReadEveryByte();
-    m_Error = sqlite3_errstr(m_IsDamaged ? SQLITE_CORRUPT : SQLITE_IOERR);
+    m_IsDamaged = true;
+    m_Error = sqlite3_errstr(SQLITE_CORRUPT);
     return false;
+}
+
+void Database::ConfirmDamage() {
+    // A page that could not be read, or that read back short and so as zeros, looks damaged to every check.
+    if (!m_IsDamaged || !m_Connection || CanReadEveryByte()) return;
+    m_IsDamaged = false;
+    m_Error = sqlite3_errstr(SQLITE_IOERR);
 }
 
 bool Database::CanReadEveryByte() {
@@ -144,8 +173,8 @@ bool Database::CanReadEveryByte() {
         if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) return false;
         for (sqlite3_int64 offset = 0; offset < size; offset += kChunk) {
             const int amount = static_cast<int>(std::min(kChunk, size - offset));
-            const int code = file->pMethods->xRead(file, buffer.data(), amount, offset);
-            if (code != SQLITE_OK && code != SQLITE_IOERR_SHORT_READ) return false;
+            // Short is a failure too, since the read lies inside the file.
+            if (file->pMethods->xRead(file, buffer.data(), amount, offset) != SQLITE_OK) return false;
         }
     }
     return true;

@@ -1,6 +1,7 @@
 #include "platform/services/storage/stored_settings.h"
 
 #include "platform/services/storage/settings_file.h"
+#include "platform/services/storage/unsaved_notice.h"
 
 namespace platform {
 
@@ -34,14 +35,25 @@ void StoredSettings::Delete(std::string_view key) {
     if (m_Entries.erase(std::string(key))) m_Unsaved.emplace(key);
 }
 
+void StoredSettings::PrepareDrawing() {
+    if (!m_SaveError.empty()) DrawUnsavedNotice();
+}
+
 void StoredSettings::EndFrame() {
     if (!m_File || m_Unsaved.empty()) return;
+    if (m_File->Save(m_Entries, m_Unsaved)) return NoteSaved();
 
-    const bool saved = m_File->Save(m_Entries, m_Unsaved);
-    if (saved) m_Unsaved.clear();
-    if (saved && m_IsSaveFailing) Log("The profile is saved again.");
-    if (!saved && !m_IsSaveFailing) LogError(m_File->Error() + ". The game goes on and keeps trying.");
-    m_IsSaveFailing = !saved;
+    const bool is_new = m_SaveError.empty();
+    m_SaveError = m_File->Error();
+    // The engine's last frame is the last try.
+    if (Engine::Current().IsQuitting()) return LogError(m_SaveError + ". The progress since the last save is lost.");
+    if (is_new) LogError(m_SaveError + ". The game goes on and keeps trying.");
+}
+
+void StoredSettings::NoteSaved() {
+    m_Unsaved.clear();
+    if (!m_SaveError.empty()) Log("The profile is saved again.");
+    m_SaveError.clear();
 }
 
 }  // namespace platform

@@ -26,6 +26,8 @@ public:
 
     /// Why the data folder cannot be used, in which case nothing is saved; empty when all is well.
     const std::string& OpenError() const { return m_OpenError; }
+    /// Why the last try to save failed; empty when it succeeded. Tried again each frame, and last as the engine quits.
+    const std::string& SaveError() const { return m_SaveError; }
 
     // An entry that is missing or of another kind reads as 0 or as empty.
     int GetInt(std::string_view key) const { return Get<int>(key); }
@@ -42,6 +44,8 @@ public:
     const Value* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
 
+    /// Tells the player while progress is not being saved.
+    void PrepareDrawing() override;
     void EndFrame() override;
 
 private:
@@ -51,11 +55,13 @@ private:
         return value ? *value : T();
     }
 
+    void NoteSaved();
+
     Entries m_Entries;
     Keys m_Unsaved;
     std::unique_ptr<SettingsFile> m_File;
     std::string m_OpenError;
-    bool m_IsSaveFailing = false;
+    std::string m_SaveError;
 };
 
 inline StoredSettings& PlainStore() { return Engine::State<StoredSettings>(); }
