@@ -15,7 +15,7 @@ Action ReadAction(const Json& data, DataReader& reader) {
     if (!action.Kind) reader.Fail("unknown action \"" + members.front().Key + '"');
 
     for (const auto& [key, content] : std::span(members).subspan(1)) {
-        const DataReader::Step step(reader, key);
+        const DataReader::Step step(reader, key, content);
         if (std::ranges::count(action.Kind->OtherKeys, key) == 0) reader.Fail("the action has no such key");
         if (key == "with") reader.ReadList(content);
         if (key == "then") ReadValue(action.Then, content, reader);
@@ -32,7 +32,7 @@ void ReadActions(std::vector<Action>& actions, const Json& data, DataReader& rea
         actions.push_back(ReadAction(go, reader));
     } else if (data.IsArray()) {
         for (std::size_t i = 0; i < data.Items().size(); ++i) {
-            const DataReader::Step step(reader, i);
+            const DataReader::Step step(reader, i, data[i]);
             ReadActions(actions, data[i], reader);
         }
     } else if (!data.IsNull()) {
@@ -43,7 +43,7 @@ void ReadActions(std::vector<Action>& actions, const Json& data, DataReader& rea
 void ReadMachineState(MachineState& state, const Json& data, DataReader& reader) {
     if (!data.IsObject()) return ReadValue(state.Do, data, reader);
     for (const auto& [key, content] : data.Members()) {
-        const DataReader::Step step(reader, key);
+        const DataReader::Step step(reader, key, content);
         if (key == "Do") {
             ReadValue(state.Do, content, reader);
         } else if (key == "On") {
@@ -65,7 +65,7 @@ void ReadValue(Script& field, const Json& data, DataReader& reader) {
 void ReadValue(MachineStates& field, const Json& data, DataReader& reader) {
     field.All.clear();
     for (const auto& [name, content] : reader.ReadMembers(data)) {
-        const DataReader::Step step(reader, name);
+        const DataReader::Step step(reader, name, content);
         ReadMachineState(field.All.emplace_back(MachineState{name, {}, {}}), content, reader);
     }
 }
