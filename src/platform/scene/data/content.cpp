@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "platform/scene/data/expander.h"
@@ -31,10 +30,17 @@ std::string Content::FullPath(std::string_view path) const {
 
 std::string Content::ReadFile(std::string_view path) const {
     if (const auto provided = m_ProvidedFiles.find(path); provided != m_ProvidedFiles.end()) return provided->second;
-    std::ifstream file(FullPath(path), std::ios::binary);
+    const std::string full_path = FullPath(path);
+    std::ifstream file(full_path, std::ios::binary);
     if (!Exists(path)) throw DataError(std::string(path) + ": there is no such file");
-    if (!file) throw DataError(std::string(path) + ": the file cannot be read");
-    return {std::istreambuf_iterator<char>(file), {}};
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(full_path, error);
+    std::string bytes(error ? 0 : size, '\0');
+    // At once, not a character at a time.
+    if (!file || error || !file.read(bytes.data(), std::ssize(bytes))) {
+        throw DataError(std::string(path) + ": the file cannot be read");
+    }
+    return bytes;
 }
 
 void Content::Provide(std::string path, std::string bytes) {
