@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -93,17 +94,23 @@ private:
     /// has read one more, which may be a line break, and every other value ends on a character of its own.
     Json::Place Here() {
         const char* last = Furthest > m_Counted ? Furthest - 1 : m_Counted;
-        m_Line += static_cast<std::uint32_t>(std::count(m_Counted, last, '\n'));
+        // Line breaks are few, so a search between them is quicker than a look at each character.
+        while (m_Counted < last) {
+            const void* found = std::memchr(m_Counted, '\n', last - m_Counted);
+            if (!found) break;
+            ++m_Line;
+            m_Counted = static_cast<const char*>(found) + 1;
+        }
         m_Counted = last;
         return {m_File, m_Line};
     }
 
-    bool Add(Json value) {
+    bool Add(Json&& value) {
         value.SetPlace(Here());
         return Put(std::move(value));
     }
 
-    bool Put(Json value) {
+    bool Put(Json&& value) {
         if (m_Open.empty()) {
             Result = std::move(value);
         } else if (m_Open.back().IsArray()) {
