@@ -11,7 +11,7 @@ namespace {
 
 /// Refuses a literal that the key could never take, as every field of scene data is refused.
 void ReadKey(Action& action, const Json::Member& member, const std::optional<Operand>& kind, DataReader& reader) {
-    const DataReader::Step step(reader, member.Key);
+    const DataReader::Step step(reader, member.Key, member.Content);
     if (!kind) reader.Fail("the action has no such key");
     if (*kind == Operand::Script) {
         ReadValue(member.Key == "then" ? action.Then : action.Else, member.Content, reader);
@@ -43,7 +43,7 @@ void ReadActions(std::vector<Action>& actions, const Json& data, DataReader& rea
         actions.push_back(ReadAction(go, reader));
     } else if (data.IsArray()) {
         for (std::size_t i = 0; i < data.Items().size(); ++i) {
-            const DataReader::Step step(reader, i);
+            const DataReader::Step step(reader, i, data[i]);
             ReadActions(actions, data[i], reader);
         }
     } else if (!data.IsNull()) {
@@ -54,7 +54,7 @@ void ReadActions(std::vector<Action>& actions, const Json& data, DataReader& rea
 void ReadMachineState(MachineState& state, const Json& data, DataReader& reader) {
     if (!data.IsObject()) return ReadValue(state.Do, data, reader);
     for (const auto& [key, content] : data.Members()) {
-        const DataReader::Step step(reader, key);
+        const DataReader::Step step(reader, key, content);
         if (key == "Do") {
             ReadValue(state.Do, content, reader);
         } else if (key == "On") {
@@ -76,7 +76,7 @@ void ReadValue(Script& field, const Json& data, DataReader& reader) {
 void ReadValue(MachineStates& field, const Json& data, DataReader& reader) {
     field.All.clear();
     for (const auto& [name, content] : reader.ReadMembers(data)) {
-        const DataReader::Step step(reader, name);
+        const DataReader::Step step(reader, name, content);
         ReadMachineState(field.All.emplace_back(MachineState{name, {}, {}}), content, reader);
     }
 }

@@ -12,7 +12,7 @@ const Value* Variables::Find(std::string_view name) const {
 
 void ReadValue(Variables& field, const Json& data, DataReader& reader) {
     for (const auto& [name, content] : reader.ReadMembers(data)) {
-        const DataReader::Step step(reader, name);
+        const DataReader::Step step(reader, name, content);
         const std::optional<Value> value = ValueFromJson(content);
         if (!value) reader.Fail("expected a truth value, number, text, vector or null");
         if (!FitsFloats(content)) reader.Fail("the number is too large");

@@ -22,8 +22,10 @@ struct LayerNames {
 
     void ReadFile() {
         DataReader reader(kFile);
-        for (const auto& [name, number] : reader.ReadMembers(Engine::State<Content>().ReadJson(kFile))) {
-            const DataReader::Step step(reader, name);
+        const Json& data = Engine::State<Content>().ReadJson(kFile);
+        const DataReader::Step in_file(reader, data);
+        for (const auto& [name, number] : reader.ReadMembers(data)) {
+            const DataReader::Step step(reader, name, number);
             const int layer = reader.ReadInt(number);
             if (LayerBit(layer) == 0) reader.Fail("expected a layer from 0 to 31");
             Names[layer] = name;

@@ -6,11 +6,6 @@
 #include "platform/scene/engine.h"
 
 namespace platform {
-namespace {
-
-std::string SceneFile(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
-
-}  // namespace
 
 std::shared_ptr<const SceneLoad> Scenes::Load(std::string name) { return Enqueue(std::move(name), FrameCount()); }
 std::shared_ptr<const SceneLoad> Scenes::LoadAsync(std::string name) {
@@ -27,7 +22,7 @@ bool Scenes::LoadNow(std::string name) {
 void Scenes::Provide(std::string name, Json data) { m_Provided[std::move(name)] = std::move(data); }
 
 bool Scenes::CanLoad(std::string_view name) const {
-    return m_Provided.contains(name) || Engine::State<Content>().Exists(SceneFile(name));
+    return m_Provided.contains(name) || Engine::State<Content>().Exists(FileOf(name));
 }
 
 std::shared_ptr<const SceneLoad> Scenes::Enqueue(std::string name, int due_frame) {
@@ -51,7 +46,7 @@ void Scenes::Perform(SceneLoad& load) {
     std::vector<SceneObject*> roots;
     try {
         Content& content = Engine::State<Content>();
-        const std::string file = SceneFile(load.Name);
+        const std::string file = FileOf(load.Name);
         const auto provided = m_Provided.find(load.Name);
         const Json& data = provided != m_Provided.end() ? provided->second : content.ReadJson(file);
         roots = SceneLoader(file).LoadScene(content.Expand(data, file));

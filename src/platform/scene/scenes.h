@@ -32,6 +32,8 @@ public:
 
     /// Makes a scene that does not lie in the content's scenes folder loadable.
     void Provide(std::string name, Json data);
+    /// The file of the scene in the content folder; also what errors call one that is provided.
+    static std::string FileOf(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
     bool CanLoad(std::string_view name) const;
 
     /// Already the new scene's name while its creation hooks run.

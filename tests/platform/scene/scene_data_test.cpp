@@ -7,18 +7,23 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/renderers/mesh_renderer.h"
 #include "platform/render/renderers/particle_system.h"
+#include "platform/scene/data/content.h"
 #include "platform/scene/describe.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/elements/image.h"
 #include "platform/ui/rectangle.h"
 #include "support/scene_test.h"
 
 namespace {
 
+using platform::Json;
 using platform::Type;
 using platform::Value;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 enum class Temper { Calm, Angry = 5 };
 
@@ -78,7 +83,7 @@ protected:
     SceneDataTest() {
         Register<Gadget, LoudGadget>();
         ProvideFile("stew.json", R"({"Portions": 4})");
-        ProvideFile("templates/loop.json", R"({"children": [{"template": "loop"}]})");
+        ProvideFile("templates/loop.json", "{\"children\": [\n    {\"template\": \"loop\"}]}");
         ProvideFile("templates/gadget.json", R"({
             "name": "G", "params": {"teeth": 12, "who": "nobody"},  // comments are allowed
             "components": {"Gadget": {"Mood": "Angry", "Label": "for ${who}", "Dish": "stew", "Friend": "./Part",
@@ -146,60 +151,133 @@ TEST_F(SceneDataTest, BadDataGivesOneErrorThatSaysWhereAndLeavesTheScene) {
     const auto gadget = [](const std::string& fields) {
         return R"({"name": "Bad", "components": {"Gadget": {)" + fields + "}}}";
     };
+    const auto at = [](const std::string& problem) {
+        return "scenes/bad.json:1: " + problem + " (scenes/bad.json: Bad)";
+    };
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"name": )", "line 1"},
-        {std::string(100000, '['), "nested too deeply"},
-        {R"({"name": "Bad", "components": {"Gizmo": {}}})", "Bad: Gizmo: there is no such component"},
-        {R"({"name": "Bad", "positon": 1})", "Bad: positon:"},
-        {R"({"name": "Bad", "template": "loop"})", "templates/loop.json includes itself"},
-        {R"({"name": "Bad", "template": "../../secret"})", "not a path within the content folder"},
-        {gadget(R"("Colour": 1)"), "Bad: Gadget.Colour: Gadget has no such field"},
-        {gadget(R"("Mood": "Sad")"), "Bad: Gadget.Mood: \"Sad\" is none of Calm, Angry"},
-        {gadget(R"("Main": {"Inner": [{"Teeth": "many"}]})"), "Bad: Gadget.Main.Inner[0].Teeth: expected a whole"},
-        {gadget(R"("Main": {"Teeth": 3e9})"), "Bad: Gadget.Main.Teeth: the number is too large"},
-        {gadget(R"("Main": {"Ticks": 0.5})"), "Bad: Gadget.Main.Ticks: expected a whole number"},
-        {gadget(R"("Main": {"Ticks": 1e19})"), "Bad: Gadget.Main.Ticks: the number is too large"},
-        {gadget(R"("Friend": "./Nobody")"), "Bad: Gadget.Friend: there is no object"},
-        {gadget(R"("Spawn": "@nothing")"), "templates/nothing.json: there is no such file"},
-        {gadget(R"("Dish": "/etc/passwd")"), "Bad: Gadget.Dish: \"/etc/passwd\" is not a path within"},
+        {R"({"name": )", "scenes/bad.json:1: parse error at line 1, column 10: syntax error"},
+        {std::string(100000, '['), "scenes/bad.json:1: nested too deeply"},
+        {R"({"name": "Bad", "components": {"Gizmo": {}}})", at("Gizmo: there is no such component")},
+        {R"({"name": "Bad", "positon": 1})", at("positon: an object has no such property")},
+        {R"({"name": "Bad", "template": "loop"})",
+         "templates/loop.json:2: templates/loop.json includes itself (scenes/bad.json: Bad)"},
+        {R"({"name": "Bad", "template": "../../secret"})",
+         at("templates/../../secret.json: not a path within the content folder")},
+        {gadget(R"("Colour": 1)"), at("Gadget.Colour: Gadget has no such field")},
+        {gadget(R"("Mood": "Sad")"), at("Gadget.Mood: \"Sad\" is none of Calm, Angry")},
+        {gadget(R"("Main": {"Inner": [{"Teeth": "many"}]})"),
+         at("Gadget.Main.Inner[0].Teeth: expected a whole number")},
+        {gadget(R"("Main": {"Teeth": 3e9})"), at("Gadget.Main.Teeth: the number is too large")},
+        {gadget(R"("Main": {"Ticks": 0.5})"), at("Gadget.Main.Ticks: expected a whole number")},
+        {gadget(R"("Main": {"Ticks": 1e19})"), at("Gadget.Main.Ticks: the number is too large")},
+        {gadget(R"("Friend": "./Nobody")"), at("Gadget.Friend: there is no object \"./Nobody\"")},
+        {gadget(R"("Spawn": "@nothing")"),
+         at("Gadget.Spawn: templates/nothing.json: templates/nothing.json: there is no such file")},
+        {gadget(R"("Dish": "/etc/passwd")"),
+         at("Gadget.Dish: \"/etc/passwd\" is not a path within the content folder")},
     };
     Load(R"({"name": "Running"})");
     for (const auto& [json, message] : cases) {
         EXPECT_FALSE(TryLoad(json, "bad"));
-        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("scenes/bad.json: "), HasSubstr(message))));
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith(message)));
         Step();
         EXPECT_THAT(platform::RootObjects(), ElementsAre(&Find("Running")));
     }
+}
+
+TEST_F(SceneDataTest, AnErrorNamesTheFileAndLineOfTheBadValueThenWhatUsesIt) {
+    // Line 7 ends in a number, after which the parser has read the line break.
+    const std::string crate = R"(// A crate.
+{ "name": "Crate",
+  "params": { "ticks": 5, "mood": "Calm" },
+  "components": { "Gadget": {
+    "Mood": "${mood}",
+    "Main": { "Ticks": "${ticks}", "Teeth":
+      8
+    , "Inner": [ { "Teeth": 1 } ] } } } })";
+    const auto edited = [&](const std::string& from, const std::string& to) {
+        std::string text = crate;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    ProvideFile("tough_stew.json", "{\n  \"Portions\": \"four\" }");
+    struct Case {
+        std::string Template;
+        std::string Scene;
+        testing::Matcher<std::string> Error;
+    };
+    const std::string kUsed = " (scenes/bad.json: Crate)";
+    const Case cases[] = {
+        {edited("\"Teeth\": 1", "\"Teeth\": 0.5"), R"({ "template": "crate" })",
+         "templates/crate.json:8: Gadget.Main.Inner[0].Teeth: expected a whole number" + kUsed},
+        {edited("8\n", "8e9\n"), R"({ "template": "crate" })",
+         "templates/crate.json:7: Gadget.Main.Teeth: the number is too large" + kUsed},
+        {edited("\"ticks\": 5", "\"ticks\": 0.5"), R"({ "template": "crate" })",
+         "templates/crate.json:3: Gadget.Main.Ticks: expected a whole number" + kUsed},
+        {crate, "{ \"template\": \"crate\",\n  \"params\": {\n    \"ticks\": \"many\" } }",
+         "scenes/bad.json:3: Gadget.Main.Ticks: expected a whole number" + kUsed},
+        {crate, "{ \"template\": \"crate\",\n  \"components\": { \"Gadget\": {\n    \"Mood\": \"Sad\" } } }",
+         "scenes/bad.json:3: Gadget.Mood: \"Sad\" is none of Calm, Angry" + kUsed},
+        {edited("${mood}", "${mood}ish"), "{ \"template\": \"crate\",\n  \"params\": { \"mood\": \"Angry\" } }",
+         "templates/crate.json:5: Gadget.Mood: \"Angryish\" is none of Calm, Angry" + kUsed},
+        {crate, "{ \"template\": \"crate\",\n  \"components\": { \"Gadget\": { \"Dish\": \"tough_stew\" } } }",
+         "tough_stew.json:2: Portions: expected a whole number" + kUsed},
+        {edited("${mood}", "${temper}"), R"({ "template": "crate" })",
+         "templates/crate.json:5: no value is given for the parameter \"temper\" (scenes/bad.json)"},
+        {crate, "{ \"name\": \"Bad\",\n  \"template\": \"nowhere\" }",
+         "scenes/bad.json:2: templates/nowhere.json: there is no such file (scenes/bad.json: Bad)"},
+        {edited("${mood}\",", "${mood}\""), R"({ "name": "Bad", "template": "crate" })",
+         AllOf(StartsWith("templates/crate.json:6: parse error at line 6"), EndsWith(" (scenes/bad.json: Bad)"))},
+    };
+    for (const Case& each : cases) {
+        ProvideFile("templates/crate.json", each.Template);
+        EXPECT_FALSE(TryLoad(each.Scene, "bad")) << each.Scene;
+        EXPECT_THAT(TakeErrors(), ElementsAre(each.Error)) << each.Scene;
+    }
+}
+
+TEST_F(SceneDataTest, AnAssetFileNamesItsOwnLineAndDataMadeByCodeNamesTheObject) {
+    ProvideFile("tough_stew.json", "{\n  \"Portions\": \"four\" }");
+    EXPECT_EQ(platform::LoadAsset<Recipe>("tough_stew"), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre("tough_stew.json:2: Portions: expected a whole number"));
+
+    Json coded;
+    coded.Set("name", Json("Bad"));
+    coded.Set("positon", Json(1.0));
+    platform::Engine::State<platform::Scenes>().Provide("coded", std::move(coded));
+    EXPECT_FALSE(platform::Engine::State<platform::Scenes>().LoadNow("coded"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("scenes/coded.json: Bad: positon: an object has no such property"));
 }
 
 TEST_F(SceneDataTest, NumbersThatAreNotFiniteAndSizesBelowZeroAreRefusedWithTheirPlace) {
     const auto bad = [](const std::string& component, const std::string& fields) {
         return R"({"name": "Bad", "components": {")" + component + R"(": {)" + fields + "}}}";
     };
+    const auto at = [](const std::string& problem) { return "scenes/bad.json:1: " + problem; };
     const std::pair<std::string, std::string> cases[] = {
-        {bad("CharacterController", R"("Height": "inf")"), "Bad: CharacterController.Height: expected a number"},
-        {bad("CharacterController", R"("Radius": "-inf")"), "Bad: CharacterController.Radius: expected a number"},
-        {bad("NavAgent", R"("Speed": "nan")"), "Bad: NavAgent.Speed: expected a number"},
-        {bad("NavAgent", R"("Acceleration": "Infinity")"), "Bad: NavAgent.Acceleration: expected a number"},
-        {R"({"name": "Bad", "position": [0, "inf", 0]})", "Bad: position: expected a number"},
-        {"{\"name\": \"Bad\",\n    \"position\": [0, 1e400, 0]}", "at line 2, column 25: number overflow"},
-        {bad("CapsuleCollider", R"("Height": 1e39)"), "Bad: CapsuleCollider.Height: the number is too large"},
-        {bad("StateMachine", R"("Variables": {"x": 1e39})"), "Bad: StateMachine.Variables.x: the number is too large"},
-        {bad("StateMachine", R"("Variables": {"v": [0, -1e39]})"), "Bad: StateMachine.Variables.v: the number is too"},
-        {bad("BoxCollider", R"("Size": [1, -0.5, 1])"), "Bad: BoxCollider.Size: a size cannot be below zero"},
-        {bad("SphereCollider", R"("Radius": -1)"), "Bad: SphereCollider.Radius: a size cannot be below zero"},
-        {bad("CapsuleCollider", R"("Radius": -1)"), "Bad: CapsuleCollider.Radius: a size cannot be below zero"},
-        {bad("CapsuleCollider", R"("Height": -2)"), "Bad: CapsuleCollider.Height: a size cannot be below zero"},
-        {bad("CharacterController", R"("Height": -2)"), "Bad: CharacterController.Height: a size cannot be"},
-        {bad("CharacterController", R"("StepOffset": -0.1)"), "Bad: CharacterController.StepOffset: a size cannot"},
-        {bad("CharacterController", R"("SkinWidth": -0.01)"), "Bad: CharacterController.SkinWidth: a size cannot"},
-        {bad("NavAgent", R"("Radius": -0.5)"), "Bad: NavAgent.Radius: a size cannot be below zero"},
-        {bad("NavAgent", R"("Height": -2)"), "Bad: NavAgent.Height: a size cannot be below zero"},
+        {bad("CharacterController", R"("Height": "inf")"), at("CharacterController.Height: expected a number")},
+        {bad("CharacterController", R"("Radius": "-inf")"), at("CharacterController.Radius: expected a number")},
+        {bad("NavAgent", R"("Speed": "nan")"), at("NavAgent.Speed: expected a number")},
+        {bad("NavAgent", R"("Acceleration": "Infinity")"), at("NavAgent.Acceleration: expected a number")},
+        {R"({"name": "Bad", "position": [0, "inf", 0]})", at("position: expected a number")},
+        {"{\"name\": \"Bad\",\n    \"position\": [0, 1e400, 0]}",
+         "scenes/bad.json:2: parse error at line 2, column 25: number overflow"},
+        {bad("CapsuleCollider", R"("Height": 1e39)"), at("CapsuleCollider.Height: the number is too large")},
+        {bad("StateMachine", R"("Variables": {"x": 1e39})"), at("StateMachine.Variables.x: the number is too large")},
+        {bad("StateMachine", R"("Variables": {"v": [0, -1e39]})"), at("StateMachine.Variables.v: the number is too")},
+        {bad("BoxCollider", R"("Size": [1, -0.5, 1])"), at("BoxCollider.Size: a size cannot be below zero")},
+        {bad("SphereCollider", R"("Radius": -1)"), at("SphereCollider.Radius: a size cannot be below zero")},
+        {bad("CapsuleCollider", R"("Radius": -1)"), at("CapsuleCollider.Radius: a size cannot be below zero")},
+        {bad("CapsuleCollider", R"("Height": -2)"), at("CapsuleCollider.Height: a size cannot be below zero")},
+        {bad("CharacterController", R"("Height": -2)"), at("CharacterController.Height: a size cannot be")},
+        {bad("CharacterController", R"("StepOffset": -0.1)"), at("CharacterController.StepOffset: a size cannot")},
+        {bad("CharacterController", R"("SkinWidth": -0.01)"), at("CharacterController.SkinWidth: a size cannot")},
+        {bad("NavAgent", R"("Radius": -0.5)"), at("NavAgent.Radius: a size cannot be below zero")},
+        {bad("NavAgent", R"("Height": -2)"), at("NavAgent.Height: a size cannot be below zero")},
     };
     Load(R"({"name": "Running"})");
     for (const auto& [json, message] : cases) {
         EXPECT_FALSE(TryLoad(json, "bad")) << json;
-        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("scenes/bad.json: "), HasSubstr(message))));
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith(message)));
         EXPECT_THAT(platform::RootObjects(), ElementsAre(&Find("Running")));
     }
 
@@ -245,7 +323,7 @@ TEST_F(SceneDataTest, EngineNumbersOutsideTheirRangeAreRefusedWithTheirPlace) {
     Load(R"({"name": "Running"})");
     for (const auto& [json, message] : cases) {
         EXPECT_FALSE(TryLoad(json, "bad")) << json;
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("scenes/bad.json:1: " + message)));
         EXPECT_THAT(platform::RootObjects(), ElementsAre(&Find("Running")));
     }
 
@@ -279,7 +357,8 @@ TEST_F(SceneDataTest, AMissingPictureIsNamedWithItsPlaceOnceAndTheSceneStillLoad
     Load(R"([{"name": "Icon", "components": {"Image": {"Sprite": "sprites/nowhere"}}},
              {"name": "Again", "components": {"Image": {"Sprite": "sprites/nowhere"}}}])");
     EXPECT_THAT(TakeErrors(),
-                ElementsAre("scenes/test.json: Icon: Image.Sprite: sprites/nowhere.svg: there is no such file"));
+                ElementsAre("scenes/test.json:1: Image.Sprite: sprites/nowhere.svg: there is no such file "
+                            "(scenes/test.json: Icon)"));
     EXPECT_EQ(Get<platform::Image>("Icon").Sprite, nullptr);
     EXPECT_EQ(Get<platform::Image>("Again").Sprite, nullptr);
 }

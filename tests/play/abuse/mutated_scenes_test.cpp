@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "mutation.h"
@@ -38,6 +39,13 @@ std::vector<std::string> TemplateNames() {
     return names;
 }
 
+/// The text as a regular expression that matches only itself.
+std::string InRegex(const std::string& text) {
+    std::string pattern;
+    for (const char each : text) pattern.append(std::isalnum(static_cast<unsigned char>(each)) ? "" : "\\") += each;
+    return pattern;
+}
+
 class MutatedSceneTest : public SceneTest, public testing::WithParamInterface<int> {
 protected:
     void TearDown() override {
@@ -47,13 +55,15 @@ protected:
 
     static Content& Files() { return Engine::State<Content>(); }
 
-    /// Either it is refused with an error that names the file, and the running scene goes on, or it can be played.
-    bool LoadAndPlay(const std::string& text) {
+    /// Either it is refused with an error that starts with the file and line of a value, `mutated_file` unless that
+    /// is empty, and the running scene goes on, or it can be played.
+    bool LoadAndPlay(const std::string& text, const std::string& mutated_file = "scenes/mutated.json") {
         Load(R"({ "name": "Before" })", "before");
         platform::SetTimeScale(1);
         TakeErrors();
         if (!TryLoad(text, "mutated")) {
-            EXPECT_THAT(TakeErrors(), testing::Contains(testing::StartsWith("scenes/mutated.json: ")));
+            const std::string file = mutated_file.empty() ? "[^ ]+\\.json" : InRegex(mutated_file);
+            EXPECT_THAT(TakeErrors(), testing::Contains(testing::ContainsRegex("^" + file + ":[0-9]+: ")));
             EXPECT_TRUE(platform::FindObject("Before"));
             return false;
         }
@@ -91,11 +101,15 @@ TEST_P(MutatedSceneTest, EachTemplateFile) {
     const std::vector<std::string> names = TemplateNames();
     for (std::size_t i = GetParam(); i < names.size(); i += kSceneSeeds) {
         const std::string file = "templates/" + names[i] + ".json";
+        const std::string use = R"({ "template": ")" + names[i] + R"(" })";
+        // Some lack what only the scenes that use them give, and are refused already as they are.
+        const bool loads_alone = TryLoad(use, "sound");
+        TakeErrors();
         const std::string sound = Files().ReadFile(file);
         const std::string mutated = MutateText(sound, m_Dice);
         SCOPED_TRACE(file + ": " + mutated);
         ProvideFile(file, mutated);
-        LoadAndPlay(R"({ "template": ")" + names[i] + R"(" })");
+        LoadAndPlay(use, loads_alone ? file : "");
         ProvideFile(file, sound);
     }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <limits>
 
 #include "platform/scene/data/expander.h"
 #include "platform/scene/data/scene_loader.h"
@@ -30,10 +30,17 @@ std::string Content::FullPath(std::string_view path) const {
 
 std::string Content::ReadFile(std::string_view path) const {
     if (const auto provided = m_ProvidedFiles.find(path); provided != m_ProvidedFiles.end()) return provided->second;
-    std::ifstream file(FullPath(path), std::ios::binary);
+    const std::string full_path = FullPath(path);
+    std::ifstream file(full_path, std::ios::binary);
     if (!Exists(path)) throw DataError(std::string(path) + ": there is no such file");
-    if (!file) throw DataError(std::string(path) + ": the file cannot be read");
-    return {std::istreambuf_iterator<char>(file), {}};
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(full_path, error);
+    std::string bytes(error ? 0 : size, '\0');
+    // At once, not a character at a time.
+    if (!file || error || !file.read(bytes.data(), std::ssize(bytes))) {
+        throw DataError(std::string(path) + ": the file cannot be read");
+    }
+    return bytes;
 }
 
 void Content::Provide(std::string path, std::string bytes) {
@@ -43,10 +50,23 @@ void Content::Provide(std::string path, std::string bytes) {
 
 const Json& Content::ReadJson(std::string_view path) {
     if (const auto known = m_Documents.find(path); known != m_Documents.end()) return known->second;
-    std::string error;
-    std::optional<Json> document = Json::Parse(ReadFile(path), &error);
-    if (!document) throw DataError(std::string(path) + ": " + error);
+    Json::ParseError error;
+    std::optional<Json> document = Json::Parse(ReadFile(path), NumberOf(path), error);
+    if (!document) throw DataError::At(std::string(path) + ":" + std::to_string(error.Line) + ": " + error.Problem);
     return m_Documents.emplace(path, std::move(*document)).first->second;
+}
+
+std::uint16_t Content::NumberOf(std::string_view path) {
+    if (const auto known = m_FileNumbers.find(path); known != m_FileNumbers.end()) return known->second;
+    if (m_NumberedFiles.size() > std::numeric_limits<std::uint16_t>::max()) return 0;
+    const auto number = static_cast<std::uint16_t>(m_NumberedFiles.size());
+    m_NumberedFiles.emplace_back(path);
+    m_FileNumbers.emplace(path, number);
+    return number;
+}
+
+const std::string& Content::FileNumbered(std::uint16_t number) const {
+    return number < m_NumberedFiles.size() ? m_NumberedFiles[number] : m_NumberedFiles.front();
 }
 
 Json Content::Expand(Json data, std::string_view file) {
@@ -67,8 +87,10 @@ std::shared_ptr<Asset> Content::GetAsset(const AssetClass& asset_class, std::str
             media->Open();
         } else {
             const std::string file = asset->m_Path + ".json";
+            const Json data = Expand(ReadJson(file), file);
             DataReader reader(file);
-            asset_class.Table.ReadFields(dynamic_cast<void*>(asset.get()), Expand(ReadJson(file), file), reader);
+            const DataReader::Step in_file(reader, data);
+            asset_class.Table.ReadFields(dynamic_cast<void*>(asset.get()), data, reader);
             asset->OnAfterRead(reader);
         }
     } catch (const DataError&) {
@@ -102,7 +124,7 @@ std::shared_ptr<Asset> LoadAsset(const AssetClass& asset_class, std::string_view
         return content.GetAsset(asset_class, path);
     } catch (const DataError& error) {
         content.m_ReportedAssets.insert(key);
-        LogError(naming ? naming->Placed(error.what()) : error.what());
+        LogError(naming ? naming->Relayed(error).what() : error.what());
         return nullptr;
     }
 }

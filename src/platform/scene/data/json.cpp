@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -10,17 +12,46 @@ namespace {
 
 using LibraryJson = nlohmann::ordered_json;
 
-/// Builds a `Json` from the parser's events.
+/// Walks the text one character at a time, as the parser reads it, and leaves word of how far the parser has read.
+class ReadingIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    ReadingIterator(const char* at, const char** furthest) : m_At(at), m_Furthest(furthest) {}
+
+    reference operator*() const { return *m_At; }
+    ReadingIterator& operator++() {
+        *m_Furthest = ++m_At;
+        return *this;
+    }
+    ReadingIterator operator++(int) {
+        ReadingIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const ReadingIterator& other) const { return m_At == other.m_At; }
+
+private:
+    const char* m_At;
+    const char** m_Furthest;
+};
+
+/// Builds a `Json` from the parser's events, and gives each value the line it starts on.
 class JsonBuilder final : public nlohmann::json_sax<LibraryJson> {
 public:
-    explicit JsonBuilder(std::string_view text) : m_Text(text) {}
+    JsonBuilder(std::string_view text, std::uint16_t file)
+        : Furthest(text.data()), m_Text(text), m_File(file), m_Counted(text.data()) {}
 
-    bool null() override { return Put(Json()); }
-    bool boolean(bool value) override { return Put(Json(value)); }
-    bool number_integer(number_integer_t value) override { return Put(Json(static_cast<double>(value))); }
-    bool number_unsigned(number_unsigned_t value) override { return Put(Json(static_cast<double>(value))); }
-    bool number_float(number_float_t value, const string_t&) override { return Put(Json(value)); }
-    bool string(string_t& value) override { return Put(Json(std::move(value))); }
+    bool null() override { return Add(Json()); }
+    bool boolean(bool value) override { return Add(Json(value)); }
+    bool number_integer(number_integer_t value) override { return Add(Json(static_cast<double>(value))); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(Json(static_cast<double>(value))); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(Json(value)); }
+    bool string(string_t& value) override { return Add(Json(std::move(value))); }
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return Open(Json::Kind::Object); }
     bool start_array(std::size_t) override { return Open(Json::Kind::Array); }
@@ -34,26 +65,52 @@ public:
 
     bool parse_error(std::size_t position, const std::string&, const LibraryJson::exception& error) override {
         const std::string_view text = error.what();
-        Error = text.substr(text.find("] ") + 2);  // After the library's own error code.
+        Error.Problem = text.substr(text.find("] ") + 2);  // After the library's own error code.
+        Error.Line = LineAt(position);
         // Only its syntax errors say where they are; a number too large for a double does not.
         const bool is_placed = dynamic_cast<const LibraryJson::parse_error*>(&error) != nullptr;
-        if (!is_placed) Error = "parse error " + Place(position) + ": " + Error;
+        if (!is_placed) Error.Problem = "parse error " + Place(position) + ": " + Error.Problem;
         return false;
     }
 
+    /// Just past the last character that the parser has taken in.
+    const char* Furthest;
     Json Result;
-    std::string Error;
+    Json::ParseError Error;
 
 private:
+    std::uint32_t LineAt(std::size_t position) const {
+        return static_cast<std::uint32_t>(std::ranges::count(m_Text.substr(0, position), '\n') + 1);
+    }
+
     /// As the library gives it: the line, and the column of the last character read.
     std::string Place(std::size_t position) const {
         const std::string_view read = m_Text.substr(0, position);
         const std::size_t line_start = read.rfind('\n') + 1;  // 0 when there is no line break.
-        return "at line " + std::to_string(std::ranges::count(read, '\n') + 1) + ", column " +
-               std::to_string(read.size() - line_start);
+        return "at line " + std::to_string(LineAt(position)) + ", column " + std::to_string(read.size() - line_start);
     }
 
-    bool Put(Json value) {
+    /// The line of the value whose event is due. The character read last is left out: after a number, the parser
+    /// has read one more, which may be a line break, and every other value ends on a character of its own.
+    Json::Place Here() {
+        const char* last = Furthest > m_Counted ? Furthest - 1 : m_Counted;
+        // Line breaks are few, so a search between them is quicker than a look at each character.
+        while (m_Counted < last) {
+            const void* found = std::memchr(m_Counted, '\n', last - m_Counted);
+            if (!found) break;
+            ++m_Line;
+            m_Counted = static_cast<const char*>(found) + 1;
+        }
+        m_Counted = last;
+        return {m_File, m_Line};
+    }
+
+    bool Add(Json&& value) {
+        value.SetPlace(Here());
+        return Put(std::move(value));
+    }
+
+    bool Put(Json&& value) {
         if (m_Open.empty()) {
             Result = std::move(value);
         } else if (m_Open.back().IsArray()) {
@@ -65,9 +122,9 @@ private:
     }
 
     bool Open(Json::Kind kind) {
-        m_Open.emplace_back(kind);
-        if (m_Open.size() > Json::kMaxDepth) Error = "nested too deeply";
-        return Error.empty();
+        m_Open.emplace_back(kind).SetPlace(Here());
+        if (m_Open.size() > Json::kMaxDepth) Error = {m_Line, "nested too deeply"};
+        return Error.Problem.empty();
     }
 
     bool Close() {
@@ -77,6 +134,9 @@ private:
     }
 
     std::string_view m_Text;
+    std::uint16_t m_File;
+    const char* m_Counted;  ///< How far line breaks have been counted.
+    std::uint32_t m_Line = 1;
     std::vector<Json> m_Open;
 };
 
@@ -100,12 +160,21 @@ const Json kAbsentJson;
 }  // namespace
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
-    JsonBuilder builder(text);
-    if (LibraryJson::sax_parse(text, &builder, LibraryJson::input_format_t::json, /*strict=*/true,
+    ParseError failure;
+    std::optional<Json> result = Parse(text, 0, failure);
+    if (!result && error) *error = std::move(failure.Problem);
+    return result;
+}
+
+std::optional<Json> Json::Parse(std::string_view text, std::uint16_t file, ParseError& error) {
+    JsonBuilder builder(text, file);
+    const ReadingIterator begin(text.data(), &builder.Furthest);
+    const ReadingIterator end(text.data() + text.size(), &builder.Furthest);
+    if (LibraryJson::sax_parse(begin, end, &builder, LibraryJson::input_format_t::json, /*strict=*/true,
                                /*ignore_comments=*/true)) {
         return std::move(builder.Result);
     }
-    if (error) *error = builder.Error;
+    error = std::move(builder.Error);
     return std::nullopt;
 }
 

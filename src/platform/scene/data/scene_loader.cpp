@@ -41,7 +41,7 @@ void SceneLoader::MakeObject(const Json& data, SceneObject* parent) {
 
     DataReader reader(m_File, &object);
     for (const Json::Member& property : reader.ReadMembers(data)) {
-        const DataReader::Step step(reader, property.Key);
+        const DataReader::Step step(reader, property.Key, property.Content);
         ReadProperty(object, property, reader);
     }
     MakeComponents(object, data["components"], reader);
@@ -73,7 +73,7 @@ void SceneLoader::ReadProperty(SceneObject& object, const Json::Member& property
 void SceneLoader::MakeComponents(SceneObject& object, const Json& data, DataReader& reader) {
     for (const Json::Member& entry : data.Members()) {
         if (entry.Content.IsNull()) continue;
-        const DataReader::Step step(reader, entry.Key);
+        const DataReader::Step step(reader, entry.Key, entry.Content);
         const std::string_view class_name = std::string_view(entry.Key).substr(0, entry.Key.find('#'));
         const ComponentClass* component_class = Engine::Current().Types().Find(class_name);
         if (!component_class) reader.Fail("there is no such component");
@@ -84,9 +84,9 @@ void SceneLoader::MakeComponents(SceneObject& object, const Json& data, DataRead
 void SceneLoader::ReadComponent(const UnreadComponent& unread) {
     Component& component = *unread.Target;
     DataReader reader(m_File, &component.Object(), m_Roots);
-    const DataReader::Step in_component(reader, unread.Data->Key);
+    const DataReader::Step in_component(reader, unread.Data->Key, unread.Data->Content);
     for (const auto& [name, data] : reader.ReadMembers(unread.Data->Content)) {
-        const DataReader::Step in_field(reader, name);
+        const DataReader::Step in_field(reader, name, data);
         if (name == "enabled") {
             component.SetEnabled(reader.ReadBool(data));
         } else if (const FieldAccess field = component.FindField(name)) {

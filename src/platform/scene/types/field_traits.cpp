@@ -12,7 +12,7 @@ std::array<float, 4> ReadFloats(const Json& data, DataReader& reader, std::size_
                                 std::array<float, 4> numbers = {}) {
     const std::vector<Json>& items = data.Items();
     if (!data.IsArray() || items.size() < least || items.size() > most) {
-        reader.Fail("expected a list of " + std::to_string(most) + " numbers");
+        reader.Fail(data, "expected a list of " + std::to_string(most) + " numbers");
     }
     for (std::size_t i = 0; i < items.size(); ++i) ReadValue(numbers[i], items[i], reader);
     return numbers;
@@ -67,7 +67,7 @@ void ReadValue(Color& field, const Json& data, DataReader& reader) {
         return;
     }
     const std::optional<Color> colour = Color::FromHex(data.String());
-    if (!colour) reader.Fail("expected a colour such as \"#80c0ff\"");
+    if (!colour) reader.Fail(data, "expected a colour such as \"#80c0ff\"");
     field = *colour;
 }
 
@@ -77,7 +77,8 @@ void ReadValue(Curve& field, const Json& data, DataReader& reader) {
         const auto v = ReadFloats(key, reader, 2, 4);
         field.Keys.push_back({v[0], v[1], v[2], v[3]});
     }
-    if (!std::ranges::is_sorted(field.Keys, {}, &Keyframe::Time)) reader.Fail("the keys are not in order of time");
+    if (!std::ranges::is_sorted(field.Keys, {}, &Keyframe::Time))
+        reader.Fail(data, "the keys are not in order of time");
 }
 
 void ReadValue(LayerMask& field, const Json& data, DataReader& reader) {

@@ -151,9 +151,9 @@ struct ListTraits {
     static void Read(List& field, const Json& data, DataReader& reader) {
         const std::vector<Json>& items = reader.ReadList(data);
         Renew(field, items.size());
-        if (field.size() != items.size()) reader.Fail("expected " + std::to_string(field.size()) + " entries");
+        if (field.size() != items.size()) reader.Fail(data, "expected " + std::to_string(field.size()) + " entries");
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const DataReader::Step step(reader, i);
+            const DataReader::Step step(reader, i, items[i]);
             FieldTraits<T>::Read(field[i], items[i], reader);
         }
     }
@@ -179,7 +179,7 @@ struct FieldTraits<std::map<std::string, T, Compare>> {
 
     static void Read(Map& field, const Json& data, DataReader& reader) {
         for (const auto& [key, content] : reader.ReadMembers(data)) {
-            const DataReader::Step step(reader, key);
+            const DataReader::Step step(reader, key, content);
             FieldTraits<T>::Read(field[key], content, reader);
         }
     }

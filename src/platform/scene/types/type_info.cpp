@@ -82,7 +82,7 @@ void TypeInfo::ForEachField(void* object, Visit visit) const {
 
 void TypeInfo::ReadFields(void* object, const Json& data, DataReader& reader) const {
     for (const auto& [name, content] : reader.ReadMembers(data)) {
-        const DataReader::Step step(reader, name);
+        const DataReader::Step step(reader, name, content);
         const FieldAccess field = FindField(object, name);
         if (!field) reader.Fail(m_Name + " has no such field");
         field.Codec->Read(field.Address, content, reader);

@@ -1,5 +1,6 @@
 #include "platform/services/bundles/bundle_fetch.h"
 
+#include "platform/scene/data/content.h"
 #include "platform/scene/scenes.h"
 #include "platform/services/digest.h"
 #include "platform/services/files.h"
@@ -12,9 +13,9 @@ namespace {
 std::string ProvideBundledScenes(const Bundle& bundle) {
     std::map<std::string, Json> scenes;
     for (const auto& [name, text] : bundle.Scenes) {
-        std::string error;
-        auto data = Json::Parse(text, &error);
-        if (!data) return "The scene " + name + " is not JSON: " + error;
+        Json::ParseError error;
+        auto data = Json::Parse(text, Engine::State<Content>().NumberOf(Scenes::FileOf(name)), error);
+        if (!data) return "The scene " + name + " is not JSON: " + error.Problem;
         scenes[name] = std::move(*data);
     }
     for (auto& [name, data] : scenes) Engine::State<Scenes>().Provide(name, std::move(data));
