@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -106,6 +107,14 @@ public:
     virtual void OnSelectedGizmos() {}
 
 protected:
+    /// A field whose value the other fields rule out, and why.
+    struct FieldProblem {
+        std::string_view Field;
+        std::string_view Problem;
+    };
+
+    /// Asked once scene data has given every field, which then refuses the one named.
+    virtual std::optional<FieldProblem> CheckFields() const { return std::nullopt; }
     /// The fields have been loaded or cloned. Also runs on inactive objects and templates, so it looks for nothing.
     virtual void OnAfterRead() {}
     virtual void OnCreate() {}

@@ -9,6 +9,15 @@ void Rectangle::Describe(Type<Rectangle>& type) {
     type.Fields(FIELD(Anchor), FIELD(Pivot), FIELD(Position), FIELD(Size), FIELD(Opacity));
 }
 
+std::optional<Component::FieldProblem> Rectangle::CheckFields() const {
+    // A size below zero takes from the stretch, and where the anchor is one point there is none.
+    const auto is_refused = [](float size, float min, float max) { return size < 0 && min == max; };
+    const bool is_fine =
+        !is_refused(Size.x, Anchor.Min.x, Anchor.Max.x) && !is_refused(Size.y, Anchor.Min.y, Anchor.Max.y);
+    if (is_fine) return std::nullopt;
+    return FieldProblem{"Size", "a size cannot be below zero where the anchor does not stretch"};
+}
+
 Vec2 Rectangle::SizeWithin(Vec2 parent_size) const {
     const Vec2 size = PartOf(Rect::FromMinMax({}, parent_size), Anchor.Min, Anchor.Max).Size() + Size;
     const Layout* layout = Object().GetComponent<Layout>();

@@ -30,6 +30,10 @@ public:
     Rect ScreenArea() const { return PlacementOf(Object()).Area; }
     /// Its corners around its transform, clockwise from the lower left.
     std::array<Vec3, 4> WorldCorners() const;
+
+protected:
+    /// Below zero, `Size` is an inset from the stretch of the anchor, so only where the anchor stretches.
+    std::optional<FieldProblem> CheckFields() const override;
 };
 
 }  // namespace platform

@@ -319,6 +319,8 @@ TEST_F(SceneDataTest, EngineNumbersOutsideTheirRangeAreRefusedWithTheirPlace) {
         {bad("RigidBody", R"("Drag": -0.01)"), "RigidBody.Drag: expected a number of 0 or more"},
         {bad("RigidBody", R"("AngularDrag": -0.01)"), "RigidBody.AngularDrag: expected a number of 0 or more"},
         {bad("Atmosphere", R"("FogDensity": -0.01)"), "Atmosphere.FogDensity: expected a number of 0 or more"},
+        {bad("Rectangle", R"("Size": [10, -0.01])"), "Rectangle.Size: a size cannot be below zero where the anchor"},
+        {bad("Rectangle", R"("Size": [-0.01, 10], "Anchor": "FillLeft")"), "Rectangle.Size: a size cannot be below"},
     };
     Load(R"({"name": "Running"})");
     for (const auto& [json, message] : cases) {
@@ -326,6 +328,12 @@ TEST_F(SceneDataTest, EngineNumbersOutsideTheirRangeAreRefusedWithTheirPlace) {
         EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("scenes/bad.json:1: " + message)));
         EXPECT_THAT(platform::RootObjects(), ElementsAre(&Find("Running")));
     }
+    // A rectangle's size is checked once its anchor is known, and the error points at the size.
+    EXPECT_FALSE(
+        TryLoad("{\"name\": \"Bad\", \"components\": {\"Rectangle\": {\n  \"Size\": [-1, 1],\n"
+                "  \"Anchor\": \"Top\"}}}",
+                "bad"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("scenes/bad.json:2: Rectangle.Size: a size cannot be below")));
 
     // The ends of each range load, as do huge sizes and the insets of a stretched rectangle.
     Load(R"([{"name": "Loud", "components": {
@@ -335,6 +343,7 @@ TEST_F(SceneDataTest, EngineNumbersOutsideTheirRangeAreRefusedWithTheirPlace) {
                 "Atmosphere": {"FogDensity": 0}}},
              {"name": "Quiet", "components": {"AudioSource": {"Volume": 0, "SpatialBlend": 0, "MixerGroup": {"Volume": 1}},
                 "ParticleSystem": {"Burst": 0, "Lifetime": [0, 0], "Duration": 0, "Drag": 0, "Gravity": -2}}},
+             {"name": "Strip", "components": {"Rectangle": {"Size": [-40, 8], "Anchor": "FillTop"}}},
              {"name": "Panel", "components": {"Rectangle": {"Anchor": "Fill", "Size": [-40, -40]},
                 "Image": {"Radius": 0, "Border": 1e30}, "Label": {"Size": 0}}},
              {"name": "Gauge", "components": {"Bar": {"Radius": 0}}}])");
@@ -350,6 +359,7 @@ TEST_F(SceneDataTest, EngineNumbersOutsideTheirRangeAreRefusedWithTheirPlace) {
     EXPECT_EQ(Get<platform::ParticleSystem>("Quiet").Lifetime, Vec2(0, 0));
     EXPECT_EQ(Get<platform::ParticleSystem>("Quiet").Gravity, -2);
     EXPECT_EQ(Get<platform::Rectangle>("Panel").Size, Vec2(-40, -40));
+    EXPECT_EQ(Get<platform::Rectangle>("Strip").Size, Vec2(-40, 8));
     EXPECT_EQ(Get<platform::Image>("Panel").Border, 1e30f);
 }
 

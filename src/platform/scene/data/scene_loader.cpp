@@ -95,6 +95,15 @@ void SceneLoader::ReadComponent(const UnreadComponent& unread) {
             reader.Fail(component.GetType().Name() + " has no such field");
         }
     }
+    RefuseFieldsThatDisagree(component, unread.Data->Content, reader);
+}
+
+void SceneLoader::RefuseFieldsThatDisagree(const Component& component, const Json& data, DataReader& reader) {
+    const auto problem = component.CheckFields();
+    if (!problem) return;
+    const Json* field = data.Find(problem->Field);
+    const DataReader::Step in_field(reader, problem->Field, field ? *field : data);
+    reader.Fail(problem->Problem);
 }
 
 std::vector<SceneObject*> SceneLoader::Finish() {

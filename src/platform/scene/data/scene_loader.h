@@ -30,6 +30,7 @@ private:
     void ReadProperty(SceneObject& object, const Json::Member& property, DataReader& reader);
     void MakeComponents(SceneObject& object, const Json& data, DataReader& reader);
     void ReadComponent(const UnreadComponent& unread);
+    void RefuseFieldsThatDisagree(const Component& component, const Json& data, DataReader& reader);
     std::vector<SceneObject*> Finish();
 
     std::string m_File;
