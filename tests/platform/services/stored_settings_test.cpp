@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "platform/render/overlay.h"
@@ -41,6 +42,22 @@ protected:
     }
 
     std::set<std::string> FolderContents() { return NamesIn(TemporaryFolder()); }
+
+    /// As a game leaves the folder that dies after a commit: the commit, of Gold = `gold`, lies in the log.
+    void LeaveInTheLog(int gold) {
+        Restart();
+        const auto before = platform::ReadWholeFile(ProfilePath());
+        std::optional<std::string> log;
+        {
+            platform::Database database;
+            ASSERT_TRUE(database.Open(ProfilePath()) &&
+                        database.Run("REPLACE INTO settings VALUES ('Gold', ?)", {int64_t{gold}}))
+                << database.Error();
+            log = platform::ReadWholeFile(ProfilePath() + "-wal");
+        }
+        ASSERT_TRUE(before && log && platform::WriteWholeFile(ProfilePath(), *before) &&
+                    platform::WriteWholeFile(ProfilePath() + "-wal", *log));
+    }
 
     static bool ShowsUnsavedNotice() {
         const platform::Rect screen{0, 0, platform::ScreenSize().x, platform::ScreenSize().y};
@@ -226,6 +243,33 @@ TEST_F(StoredSettingsTest, AnOpeningFaultThatLastsIsReportedAndTheProfileLeftAsI
     EXPECT_EQ(CountLogged("damaged"), 0);
     NextRun();
     EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
+}
+
+TEST_F(StoredSettingsTest, ALogThatOpensForReadingOnlyFailsTheOpenAndIsTriedAgain) {
+    PlainStore().SetInt("Gold", 7);
+    LeaveInTheLog(8);
+    const auto bytes = platform::ReadWholeFile(ProfilePath());
+    const auto log = platform::ReadWholeFile(ProfilePath() + "-wal");
+    {
+        const FailingOpens failing(ProfilePath() + "-wal", DiskFault::kEveryTime);
+        NextRun();
+        EXPECT_EQ(PlainStore().OpenError(), "Cannot open " + ProfilePath() + ": attempt to write a readonly database");
+        EXPECT_GE(failing.Failed(), 2);
+        Restart();
+    }
+    EXPECT_TRUE(platform::ReadWholeFile(ProfilePath()) == bytes);
+    EXPECT_TRUE(platform::ReadWholeFile(ProfilePath() + "-wal") == log);
+    {
+        const FailingOpens failing(ProfilePath() + "-wal", 1);
+        NextRun();
+        EXPECT_EQ(PlainStore().OpenError(), "");
+        EXPECT_EQ(failing.Failed(), 1);
+    }
+    EXPECT_EQ(PlainStore().GetInt("Gold"), 8);
+    PlainStore().SetInt("Gold", 9);
+    NextRun();
+    EXPECT_EQ(PlainStore().GetInt("Gold"), 9);
+    EXPECT_EQ(CountLogged("damaged"), 0);
 }
 
 TEST_F(StoredSettingsTest, AProfileThatTheSystemCannotOpenIsReportedWithTheSystemsReason) {

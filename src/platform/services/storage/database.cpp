@@ -57,11 +57,16 @@ std::vector<std::string> NewFiles(const std::string& path) {
     return files;
 }
 
-/// What keeps the file from being opened for writing, as far as the system can tell.
+/// What keeps the file, or a companion that is there, from being opened for writing, as far as the system can tell.
 std::string WhyReadOnly(const std::string& path) {
-    const int file = open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (file < 0) return std::generic_category().message(errno);
-    close(file);
+    for (const std::string& name : {path, path + kCompanions[0], path + kCompanions[1]}) {
+        const int file = open(name.c_str(), O_RDWR | O_CLOEXEC);
+        if (file >= 0) {
+            close(file);
+        } else if (errno != ENOENT) {
+            return std::generic_category().message(errno);
+        }
+    }
     return sqlite3_errstr(SQLITE_READONLY);
 }
 
@@ -93,7 +98,11 @@ bool Database::Open(const std::string& path) {
         return false;
     }
     // A commit then survives the death of the process without waiting for the disk.
-    return Run("PRAGMA journal_mode = WAL") && Run("PRAGMA synchronous = NORMAL");
+    if (!Run("PRAGMA journal_mode = WAL") || !Run("PRAGMA synchronous = NORMAL")) return false;
+    // The log, or its index, may have been opened for reading only in the same way, which only a write finds out.
+    if (Run("BEGIN IMMEDIATE") && Run("ROLLBACK")) return true;
+    if ((sqlite3_extended_errcode(m_Connection) & 0xff) == SQLITE_READONLY) m_Error = WhyReadOnly(path);
+    return false;
 }
 
 void Database::Close() {

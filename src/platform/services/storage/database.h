@@ -23,7 +23,8 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    /// Makes the file when there is none; ":memory:" needs no file. A file that can only be read fails to open.
+    /// Makes the file when there is none; ":memory:" needs no file. A file, or a log of it, that can only be read fails
+    /// to open.
     [[nodiscard]] bool Open(const std::string& path);
     void Close();
 
