@@ -22,6 +22,7 @@ namespace {
 
 using platform::CheckedStore;
 using platform::PlainStore;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -163,11 +164,14 @@ TEST_F(StoredSettingsTest, TheFirstKeeperOfARunGivesTheKeys) {
 TEST_F(StoredSettingsTest, EachDamagedProfileIsMovedAsideWhole) {
     for (int i = 0; i < 500; ++i) PlainStore().SetInt("entry " + std::to_string(i), i);
     Restart();
-    std::string scribbled_on = *platform::ReadWholeFile(ProfilePath());
+    const std::string whole = *platform::ReadWholeFile(ProfilePath());
+    std::string scribbled_on = whole;
     scribbled_on.replace(8192, 64, 64, '\xff');
+    // The missing end of its last page reads as zeros, as a short read does, but lies past the end of the file.
+    const std::string cut_short = whole.substr(0, whole.size() - 100);
 
-    const std::pair<std::string, std::string> cases[] = {{std::string(5000, 'x'), ".damaged-1"},
-                                                         {scribbled_on, ".damaged-2"}};
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(5000, 'x'), ".damaged-1"}, {scribbled_on, ".damaged-2"}, {cut_short, ".damaged-3"}};
     for (const auto& [bytes, ending] : cases) {
         ASSERT_TRUE(platform::WriteWholeFile(ProfilePath(), bytes));
         NextRun();
@@ -243,6 +247,27 @@ TEST_F(StoredSettingsTest, AnOpeningFaultThatLastsIsReportedAndTheProfileLeftAsI
     EXPECT_EQ(CountLogged("damaged"), 0);
     NextRun();
     EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
+}
+
+TEST_F(StoredSettingsTest, ReadsThatFailNowAndThenNeverMoveASoundProfileAside) {
+    PlainStore().SetInt("Gold", 7);
+    Restart();
+    const auto bytes = platform::ReadWholeFile(ProfilePath());
+    for (const OpeningFault& fault : FitfulReads(ProfilePath())) {
+        {
+            const auto failing = fault.Begin(DiskFault::kEveryTime);
+            NextRun();
+            const std::string error = PlainStore().OpenError();
+            EXPECT_THAT(error, AnyOf(IsEmpty(), "Cannot open " + ProfilePath() + ": " + fault.LastingError))
+                << fault.Name;
+            EXPECT_EQ(PlainStore().GetInt("Gold"), error.empty() ? 7 : 0) << fault.Name;
+            EXPECT_GE(failing->Failed(), 1) << fault.Name;
+            Restart();
+        }
+        EXPECT_EQ(CountLogged("damaged"), 0) << fault.Name;
+        EXPECT_THAT(FolderContents(), ElementsAre("profile.db")) << fault.Name;
+        EXPECT_TRUE(platform::ReadWholeFile(ProfilePath()) == bytes) << fault.Name;
+    }
 }
 
 TEST_F(StoredSettingsTest, ALogThatOpensForReadingOnlyFailsTheOpenAndIsTriedAgain) {

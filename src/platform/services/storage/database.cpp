@@ -4,13 +4,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
 #include "platform/scene/log.h"
+#include "platform/services/storage/read_faults.h"
 
 namespace platform {
 namespace {
@@ -81,6 +81,7 @@ std::string UnusedPath(const std::string& stem) {
 }  // namespace
 
 bool Database::Open(const std::string& path) {
+    CountReadFaults();
     Close();
     m_Path = path;
     if (const int code = sqlite3_open(path.c_str(), &m_Connection); code != SQLITE_OK) {
@@ -121,8 +122,9 @@ bool Database::TryOpen(const std::string& path, const std::function<bool()>& pre
     Close();  // The files are then as the last try left them.
     const std::vector<std::string> new_files = NewFiles(path);
     const bool has_log = !IsFree(path + kCompanions[0]);
+    const int read_faults = ReadFaults();
     if (Open(path) && CheckIntegrity() && prepare()) return true;
-    ConfirmDamage();
+    if (m_IsDamaged && ReadFaults() != read_faults) NoteReadFault();
     if (!new_files.empty()) {
         Remove(new_files);
     } else if (has_log) {
@@ -163,30 +165,10 @@ bool Database::CheckIntegrity() {
     return false;
 }
 
-void Database::ConfirmDamage() {
+void Database::NoteReadFault() {
     // A page that could not be read, or that read back short and so as zeros, looks damaged to every check.
-    if (!m_IsDamaged || !m_Connection || CanReadEveryByte()) return;
     m_IsDamaged = false;
     m_Error = sqlite3_errstr(SQLITE_IOERR);
-}
-
-bool Database::CanReadEveryByte() {
-    constexpr sqlite3_int64 kChunk = 65536;  ///< Bytes.
-    std::vector<char> buffer(kChunk);
-    for (const int pointer : {SQLITE_FCNTL_FILE_POINTER, SQLITE_FCNTL_JOURNAL_POINTER}) {
-        sqlite3_file* file = nullptr;
-        sqlite3_file_control(m_Connection, "main", pointer, &file);
-        if (!file || !file->pMethods) continue;
-
-        sqlite3_int64 size = 0;
-        if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) return false;
-        for (sqlite3_int64 offset = 0; offset < size; offset += kChunk) {
-            const int amount = static_cast<int>(std::min(kChunk, size - offset));
-            // Short is a failure too, since the read lies inside the file.
-            if (file->pMethods->xRead(file, buffer.data(), amount, offset) != SQLITE_OK) return false;
-        }
-    }
-    return true;
 }
 
 bool Database::MoveAsideIfDamaged() {

@@ -46,9 +46,8 @@ private:
     bool TryOpen(const std::string& path, const std::function<bool()>& prepare);
     /// Reads through the whole file. A fault that it finds seems to be damage.
     bool CheckIntegrity();
-    /// Damage that seems to be there is only a failure to reach it unless every byte of the file can be read.
-    void ConfirmDamage();
-    bool CanReadEveryByte();
+    /// Damage that seemed to be there was a failure to reach the file.
+    void NoteReadFault();
     /// If the last failure lay in what the file holds, rather than in reaching it, gives the file a new name, logs
     /// that and closes it. True when the path is free for a new file.
     bool MoveAsideIfDamaged();
