@@ -305,6 +305,20 @@ TEST_F(StoredSettingsTest, AProfileThatTheSystemCannotOpenIsReportedWithTheSyste
     Restart();
     EXPECT_THAT(FolderContents(), ElementsAre("profile.db"));
     EXPECT_TRUE(std::filesystem::is_directory(ProfilePath()));
+
+    // The same goes for its log.
+    std::filesystem::remove(ProfilePath());
+    NextRun();
+    PlainStore().SetInt("Gold", 7);
+    Restart();
+    std::filesystem::create_directory(ProfilePath() + "-wal");
+    NextRun();
+    EXPECT_EQ(PlainStore().OpenError(), "Cannot open " + ProfilePath() + ": Is a directory");
+    Restart();
+    EXPECT_THAT(FolderContents(), ElementsAre("profile.db", "profile.db-wal"));
+    std::filesystem::remove(ProfilePath() + "-wal");
+    NextRun();
+    EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
 }
 
 TEST_F(StoredSettingsTest, AFirstStartOnAFullDiskLeavesNoProfileBehind) {

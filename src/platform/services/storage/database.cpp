@@ -86,9 +86,6 @@ bool Database::Open(const std::string& path) {
     m_Path = path;
     if (const int code = sqlite3_open(path.c_str(), &m_Connection); code != SQLITE_OK) {
         NoteFailure(code);
-        // The system knows better than "unable to open database file" why.
-        if (const int error = sqlite3_system_errno(m_Connection); code == SQLITE_CANTOPEN && error != 0)
-            m_Error = std::generic_category().message(error);
         return false;
     }
     // A file that cannot be opened for writing is opened for reading only, without a word; nothing could be saved.
@@ -201,6 +198,11 @@ void Database::Remove(const std::vector<std::string>& files) {
 
 void Database::NoteFailure(int code) {
     m_Error = sqlite3_errmsg(m_Connection);
+    // The system knows better than "unable to open database file" why, for the file or for its log; but a file that
+    // is not there was only looked for to be read, after it could not be made.
+    const int error = sqlite3_system_errno(m_Connection);
+    if ((code & 0xff) == SQLITE_CANTOPEN && error != 0 && error != ENOENT)
+        m_Error = std::generic_category().message(error);
     // The plain error code means here that the tables are not the ones that the statement expects.
     m_IsDamaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
