@@ -327,6 +327,7 @@ TEST_F(StandInServerTest, AScoreLogThatOpensForReadingOnlyFailsTheStartAndIsTrie
         EXPECT_GE(failing.Failed(), 2);
         m_Server.reset();
     }
+    EXPECT_EQ(FolderContents(), std::set<std::string>({"scores.db", "scores.db-wal"}));
     EXPECT_TRUE(platform::ReadWholeFile(ScoresPath()) == bytes);
     EXPECT_TRUE(platform::ReadWholeFile(ScoresPath() + "-wal") == log);
     {

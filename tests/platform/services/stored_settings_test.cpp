@@ -282,6 +282,7 @@ TEST_F(StoredSettingsTest, ALogThatOpensForReadingOnlyFailsTheOpenAndIsTriedAgai
         EXPECT_GE(failing.Failed(), 2);
         Restart();
     }
+    EXPECT_THAT(FolderContents(), ElementsAre("profile.db", "profile.db-wal"));
     EXPECT_TRUE(platform::ReadWholeFile(ProfilePath()) == bytes);
     EXPECT_TRUE(platform::ReadWholeFile(ProfilePath() + "-wal") == log);
     {

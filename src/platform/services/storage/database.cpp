@@ -119,6 +119,7 @@ bool Database::TryOpen(const std::string& path, const std::function<bool()>& pre
     Close();  // The files are then as the last try left them.
     const std::vector<std::string> new_files = NewFiles(path);
     const bool has_log = !IsFree(path + kCompanions[0]);
+    const bool has_index = !IsFree(path + kCompanions[1]);
     const int read_faults = ReadFaults();
     if (Open(path) && CheckIntegrity() && prepare()) return true;
     if (m_IsDamaged && ReadFaults() != read_faults) NoteReadFault();
@@ -126,6 +127,8 @@ bool Database::TryOpen(const std::string& path, const std::function<bool()>& pre
         Remove(new_files);
     } else if (has_log) {
         KeepLog();
+        // The index of the log is made again from the log when it is missing, as it was before this try.
+        if (!has_index) Remove({path + kCompanions[1]});
     }
     return false;
 }
