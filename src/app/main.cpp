@@ -7,7 +7,6 @@
 #include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scenes.h"
-#include "platform/services/storage/stored_settings.h"
 
 namespace {
 
@@ -69,9 +68,7 @@ int Play(const app::Options& options) {
         engine.Step(options.Headless ? kHeadlessFrame : Engine::State<Device>().NextFrame());
     }
     const bool has_screenshot = options.Screenshot.empty() || SaveScreenshot(options);
-    engine.Quit();
-    // The profile has had its last try, which logged why it failed.
-    const bool is_saved = platform::PlainStore().SaveError().empty();
+    const bool is_saved = app::QuitGame(engine);
     return has_screenshot && is_saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

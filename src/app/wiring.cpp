@@ -68,4 +68,9 @@ bool StartServices(const ServiceOptions& options, std::string& error) {
     return true;
 }
 
+bool QuitGame(Engine& engine) {
+    engine.Quit();
+    return platform::PlainStore().SaveError().empty();
+}
+
 }  // namespace app

@@ -5,8 +5,9 @@
 #include "app/folders.h"
 
 namespace platform {
+class Engine;
 class TypeRegistry;
-}
+}  // namespace platform
 
 namespace app {
 
@@ -23,5 +24,8 @@ struct ServiceOptions {
 /// Opens the current engine's profile, starts its analytics and points it at a web server. On a failure `error` says
 /// why.
 [[nodiscard]] bool StartServices(const ServiceOptions& options, std::string& error);
+
+/// Quits the engine, which gives the profile its last try to be saved. False when that failed, as the log then says.
+[[nodiscard]] bool QuitGame(platform::Engine& engine);
 
 }  // namespace app

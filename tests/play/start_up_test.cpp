@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "app/options.h"
 #include "app/wiring.h"
 #include "platform/math/date_time.h"
 #include "platform/services/bundles/bundle_fetch.h"
 #include "platform/services/digest.h"
 #include "platform/services/storage/settings_file.h"
+#include "platform/services/storage/stored_settings.h"
 #include "platform/services/web/web.h"
 #include "support/disk_faults.h"
 #include "support/scene_test.h"
@@ -78,6 +81,21 @@ TEST_F(StartUpTest, WhatTheStandInLogsReachesTheGamesLog) {
     }
     EXPECT_THAT(TakeErrors(),
                 testing::ElementsAre("The stand-in server answers /plumvale/addregid.php with 500: disk I/O error"));
+}
+
+TEST_F(StartUpTest, ARunFailsWhenItsProfileCannotBeSavedByTheEnd) {
+    const std::string log = TemporaryFolder() + "/profile.db-wal";
+    for (const bool mends_before_the_end : {false, true}) {
+        Restart(TemporaryFolder());
+        ASSERT_TRUE(app::StartServices({}, m_Error)) << m_Error;
+        auto failing = std::make_unique<FailingWrites>(log, FailingWrites::Kind::Error, FailingWrites::kEveryTime);
+        platform::PlainStore().SetInt("Gold", 7);
+        Step();
+        if (mends_before_the_end) failing.reset();
+        EXPECT_EQ(app::QuitGame(GetEngine()), mends_before_the_end);
+        failing.reset();
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Cannot save " + TemporaryFolder())));
+    }
 }
 
 TEST_F(StartUpTest, TheStandInServesEveryBundleThatTheBuildPacked) {

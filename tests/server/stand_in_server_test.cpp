@@ -12,12 +12,14 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/services/digest.h"
 #include "platform/services/files.h"
+#include "platform/services/storage/database.h"
 #include "platform/services/web/web.h"
 #include "support/disk_faults.h"
 #include "support/folders.h"
@@ -283,6 +285,59 @@ TEST_F(StandInServerTest, AScoreFileThatCannotBeOpenedIsReportedAndLeftAsItIs) {
     }
     Start(DateTime(2030, 2, 28, 23, 59, 40));
     EXPECT_EQ(Column(Scores("show.php"), "score"), json({7}));
+}
+
+TEST_F(StandInServerTest, ReadsThatFailNowAndThenNeverMoveASoundScoreFileAside) {
+    ASSERT_EQ(Post("u1", "7"), 200);
+    m_Server.reset();
+    const auto bytes = platform::ReadWholeFile(ScoresPath());
+    for (const OpeningFault& fault : FitfulReads(ScoresPath())) {
+        {
+            const auto failing = fault.Begin(DiskFault::kEveryTime);
+            const std::string error = TryStart(DateTime(2030, 2, 28, 23, 59, 40));
+            EXPECT_THAT(error, testing::AnyOf("", "Cannot open " + ScoresPath() + ": " + fault.LastingError))
+                << fault.Name;
+            EXPECT_GE(failing->Failed(), 1) << fault.Name;
+            m_Server.reset();
+        }
+        EXPECT_EQ(FolderContents(), std::set<std::string>{"scores.db"}) << fault.Name;
+        EXPECT_TRUE(platform::ReadWholeFile(ScoresPath()) == bytes) << fault.Name;
+    }
+    Start(DateTime(2030, 2, 28, 23, 59, 40));
+    EXPECT_EQ(Column(Scores("show.php"), "score"), json({7}));
+}
+
+TEST_F(StandInServerTest, AScoreLogThatOpensForReadingOnlyFailsTheStartAndIsTriedAgain) {
+    ASSERT_EQ(Post("u1", "7"), 200);
+    m_Server.reset();
+    // As a server leaves the folder that dies after a commit: the commit lies in the log.
+    const auto bytes = platform::ReadWholeFile(ScoresPath());
+    std::optional<std::string> log;
+    {
+        platform::Database database;
+        ASSERT_TRUE(database.Open(ScoresPath()) && database.Run("UPDATE scores SET score = 8")) << database.Error();
+        log = platform::ReadWholeFile(ScoresPath() + "-wal");
+    }
+    ASSERT_TRUE(bytes && log && platform::WriteWholeFile(ScoresPath(), *bytes) &&
+                platform::WriteWholeFile(ScoresPath() + "-wal", *log));
+    {
+        const FailingOpens failing(ScoresPath() + "-wal", DiskFault::kEveryTime);
+        EXPECT_EQ(TryStart(DateTime(2030, 2, 28, 23, 59, 40)),
+                  "Cannot open " + ScoresPath() + ": attempt to write a readonly database");
+        EXPECT_GE(failing.Failed(), 2);
+        m_Server.reset();
+    }
+    EXPECT_EQ(FolderContents(), std::set<std::string>({"scores.db", "scores.db-wal"}));
+    EXPECT_TRUE(platform::ReadWholeFile(ScoresPath()) == bytes);
+    EXPECT_TRUE(platform::ReadWholeFile(ScoresPath() + "-wal") == log);
+    {
+        const FailingOpens failing(ScoresPath() + "-wal", 1);
+        EXPECT_EQ(TryStart(DateTime(2030, 2, 28, 23, 59, 40)), "");
+        EXPECT_EQ(failing.Failed(), 1);
+    }
+    EXPECT_EQ(Column(Scores("show.php"), "score"), json({8}));
+    EXPECT_EQ(Post("u1", "9"), 200);
+    EXPECT_EQ(Column(Scores("show.php"), "score"), json({9}));
 }
 
 TEST_F(StandInServerTest, EachFailureToKeepAScoreIsAnsweredAndLoggedWithItsReason) {

@@ -15,6 +15,8 @@ struct DiskFaultPlan {
     std::string Path;
     std::optional<int64_t> Offset;
     int TimesLeft;
+    int Every = 1;
+    int Seen = 0;  ///< Operations that it concerns.
     int Failed = 0;
 };
 
@@ -31,6 +33,7 @@ struct Plans {
         for (DiskFaultPlan* plan : Living) {
             if (plan->What != what || plan->TimesLeft == 0 || plan->Path != path) continue;
             if (plan->Offset && (*plan->Offset < offset || *plan->Offset >= offset + amount)) continue;
+            if (plan->Seen++ % plan->Every != 0) continue;
             if (plan->TimesLeft > 0) --plan->TimesLeft;
             ++plan->Failed;
             return true;
@@ -170,8 +173,8 @@ void InstallFaultyLayer() {
 
 }  // namespace
 
-DiskFault::DiskFault(Failure failure, std::string path, int times, std::optional<int64_t> offset)
-    : m_Plan(new DiskFaultPlan{failure, std::move(path), offset, times}) {
+DiskFault::DiskFault(Failure failure, std::string path, int times, std::optional<int64_t> offset, int every)
+    : m_Plan(new DiskFaultPlan{failure, std::move(path), offset, times, every}) {
     const std::lock_guard lock(g_Plans.Guard);
     g_Plans.Living.push_back(m_Plan);
 }
@@ -203,6 +206,23 @@ std::vector<OpeningFault> OpeningFaults(const std::string& path) {
     faults.push_back({.Name = "read-only opens",
                       .Begin = [=](int times) { return std::make_unique<FailingOpens>(path, times); },
                       .LastingError = "attempt to write a readonly database"});
+    return faults;
+}
+
+std::vector<OpeningFault> FitfulReads(const std::string& path) {
+    std::vector<OpeningFault> faults;
+    for (const auto kind : {FailingReads::Kind::Error, FailingReads::Kind::Short}) {
+        for (const int64_t offset : kPageOffsets) {
+            for (const int every : {2, 3}) {
+                faults.push_back(
+                    {.Name = std::string(kind == FailingReads::Kind::Error ? "failing" : "short") + " reads at " +
+                             std::to_string(offset) + ", one in " + std::to_string(every),
+                     .Begin =
+                         [=](int times) { return std::make_unique<FailingReads>(path, offset, times, kind, every); },
+                     .LastingError = "disk I/O error"});
+            }
+        }
+    }
     return faults;
 }
 

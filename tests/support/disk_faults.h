@@ -43,8 +43,9 @@ public:
 
 protected:
     /// The first `times` operations on the file at `path` that the failure concerns fail; of the reads, those that
-    /// take in the byte at `offset`.
-    DiskFault(Failure failure, std::string path, int times, std::optional<int64_t> offset = std::nullopt);
+    /// take in the byte at `offset`. With `every` above 1, only the first of each `every` of them fails.
+    DiskFault(Failure failure, std::string path, int times, std::optional<int64_t> offset = std::nullopt,
+              int every = 1);
 
 private:
     DiskFaultPlan* m_Plan;
@@ -56,13 +57,14 @@ public:
     FailingOpens(std::string path, int times) : DiskFault(Failure::OpenReadOnly, std::move(path), times) {}
 };
 
-/// The reads of the file that take in the byte at `offset` fail, or come back short.
+/// The reads of the file that take in the byte at `offset` fail, or come back short: all of them, or one in `every`.
 class FailingReads : public DiskFault {
 public:
     enum class Kind { Error, Short };
 
-    FailingReads(std::string path, int64_t offset, int times, Kind kind = Kind::Error)
-        : DiskFault(kind == Kind::Error ? Failure::ReadError : Failure::ShortRead, std::move(path), times, offset) {}
+    FailingReads(std::string path, int64_t offset, int times, Kind kind = Kind::Error, int every = 1)
+        : DiskFault(kind == Kind::Error ? Failure::ReadError : Failure::ShortRead, std::move(path), times, offset,
+                    every) {}
 };
 
 /// Writing the file, or syncing it to the disk, fails.
@@ -89,6 +91,9 @@ struct OpeningFault {
 /// Each fault that the file can meet on opening: reads of its first two pages that fail or come back short, and an
 /// open for writing that gives it for reading only.
 std::vector<OpeningFault> OpeningFaults(const std::string& path);
+
+/// Reads of the file's first two pages that fail or come back short now and then: one in two, or one in three.
+std::vector<OpeningFault> FitfulReads(const std::string& path);
 
 /// While it lives, no file of this process can grow.
 class FullDisk {

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "platform/render/overlay.h"
@@ -21,6 +22,7 @@ namespace {
 
 using platform::CheckedStore;
 using platform::PlainStore;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -41,6 +43,22 @@ protected:
     }
 
     std::set<std::string> FolderContents() { return NamesIn(TemporaryFolder()); }
+
+    /// As a game leaves the folder that dies after a commit: the commit, of Gold = `gold`, lies in the log.
+    void LeaveInTheLog(int gold) {
+        Restart();
+        const auto before = platform::ReadWholeFile(ProfilePath());
+        std::optional<std::string> log;
+        {
+            platform::Database database;
+            ASSERT_TRUE(database.Open(ProfilePath()) &&
+                        database.Run("REPLACE INTO settings VALUES ('Gold', ?)", {int64_t{gold}}))
+                << database.Error();
+            log = platform::ReadWholeFile(ProfilePath() + "-wal");
+        }
+        ASSERT_TRUE(before && log && platform::WriteWholeFile(ProfilePath(), *before) &&
+                    platform::WriteWholeFile(ProfilePath() + "-wal", *log));
+    }
 
     static bool ShowsUnsavedNotice() {
         const platform::Rect screen{0, 0, platform::ScreenSize().x, platform::ScreenSize().y};
@@ -146,11 +164,14 @@ TEST_F(StoredSettingsTest, TheFirstKeeperOfARunGivesTheKeys) {
 TEST_F(StoredSettingsTest, EachDamagedProfileIsMovedAsideWhole) {
     for (int i = 0; i < 500; ++i) PlainStore().SetInt("entry " + std::to_string(i), i);
     Restart();
-    std::string scribbled_on = *platform::ReadWholeFile(ProfilePath());
+    const std::string whole = *platform::ReadWholeFile(ProfilePath());
+    std::string scribbled_on = whole;
     scribbled_on.replace(8192, 64, 64, '\xff');
+    // The missing end of its last page reads as zeros, as a short read does, but lies past the end of the file.
+    const std::string cut_short = whole.substr(0, whole.size() - 100);
 
-    const std::pair<std::string, std::string> cases[] = {{std::string(5000, 'x'), ".damaged-1"},
-                                                         {scribbled_on, ".damaged-2"}};
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(5000, 'x'), ".damaged-1"}, {scribbled_on, ".damaged-2"}, {cut_short, ".damaged-3"}};
     for (const auto& [bytes, ending] : cases) {
         ASSERT_TRUE(platform::WriteWholeFile(ProfilePath(), bytes));
         NextRun();
@@ -228,6 +249,55 @@ TEST_F(StoredSettingsTest, AnOpeningFaultThatLastsIsReportedAndTheProfileLeftAsI
     EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
 }
 
+TEST_F(StoredSettingsTest, ReadsThatFailNowAndThenNeverMoveASoundProfileAside) {
+    PlainStore().SetInt("Gold", 7);
+    Restart();
+    const auto bytes = platform::ReadWholeFile(ProfilePath());
+    for (const OpeningFault& fault : FitfulReads(ProfilePath())) {
+        {
+            const auto failing = fault.Begin(DiskFault::kEveryTime);
+            NextRun();
+            const std::string error = PlainStore().OpenError();
+            EXPECT_THAT(error, AnyOf(IsEmpty(), "Cannot open " + ProfilePath() + ": " + fault.LastingError))
+                << fault.Name;
+            EXPECT_EQ(PlainStore().GetInt("Gold"), error.empty() ? 7 : 0) << fault.Name;
+            EXPECT_GE(failing->Failed(), 1) << fault.Name;
+            Restart();
+        }
+        EXPECT_EQ(CountLogged("damaged"), 0) << fault.Name;
+        EXPECT_THAT(FolderContents(), ElementsAre("profile.db")) << fault.Name;
+        EXPECT_TRUE(platform::ReadWholeFile(ProfilePath()) == bytes) << fault.Name;
+    }
+}
+
+TEST_F(StoredSettingsTest, ALogThatOpensForReadingOnlyFailsTheOpenAndIsTriedAgain) {
+    PlainStore().SetInt("Gold", 7);
+    LeaveInTheLog(8);
+    const auto bytes = platform::ReadWholeFile(ProfilePath());
+    const auto log = platform::ReadWholeFile(ProfilePath() + "-wal");
+    {
+        const FailingOpens failing(ProfilePath() + "-wal", DiskFault::kEveryTime);
+        NextRun();
+        EXPECT_EQ(PlainStore().OpenError(), "Cannot open " + ProfilePath() + ": attempt to write a readonly database");
+        EXPECT_GE(failing.Failed(), 2);
+        Restart();
+    }
+    EXPECT_THAT(FolderContents(), ElementsAre("profile.db", "profile.db-wal"));
+    EXPECT_TRUE(platform::ReadWholeFile(ProfilePath()) == bytes);
+    EXPECT_TRUE(platform::ReadWholeFile(ProfilePath() + "-wal") == log);
+    {
+        const FailingOpens failing(ProfilePath() + "-wal", 1);
+        NextRun();
+        EXPECT_EQ(PlainStore().OpenError(), "");
+        EXPECT_EQ(failing.Failed(), 1);
+    }
+    EXPECT_EQ(PlainStore().GetInt("Gold"), 8);
+    PlainStore().SetInt("Gold", 9);
+    NextRun();
+    EXPECT_EQ(PlainStore().GetInt("Gold"), 9);
+    EXPECT_EQ(CountLogged("damaged"), 0);
+}
+
 TEST_F(StoredSettingsTest, AProfileThatTheSystemCannotOpenIsReportedWithTheSystemsReason) {
     Restart();
     std::filesystem::create_directory(ProfilePath());
@@ -236,6 +306,20 @@ TEST_F(StoredSettingsTest, AProfileThatTheSystemCannotOpenIsReportedWithTheSyste
     Restart();
     EXPECT_THAT(FolderContents(), ElementsAre("profile.db"));
     EXPECT_TRUE(std::filesystem::is_directory(ProfilePath()));
+
+    // The same goes for its log.
+    std::filesystem::remove(ProfilePath());
+    NextRun();
+    PlainStore().SetInt("Gold", 7);
+    Restart();
+    std::filesystem::create_directory(ProfilePath() + "-wal");
+    NextRun();
+    EXPECT_EQ(PlainStore().OpenError(), "Cannot open " + ProfilePath() + ": Is a directory");
+    Restart();
+    EXPECT_THAT(FolderContents(), ElementsAre("profile.db", "profile.db-wal"));
+    std::filesystem::remove(ProfilePath() + "-wal");
+    NextRun();
+    EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
 }
 
 TEST_F(StoredSettingsTest, AFirstStartOnAFullDiskLeavesNoProfileBehind) {

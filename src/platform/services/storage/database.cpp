@@ -4,13 +4,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
 #include "platform/scene/log.h"
+#include "platform/services/storage/read_faults.h"
 
 namespace platform {
 namespace {
@@ -57,11 +57,16 @@ std::vector<std::string> NewFiles(const std::string& path) {
     return files;
 }
 
-/// What keeps the file from being opened for writing, as far as the system can tell.
+/// What keeps the file, or a companion that is there, from being opened for writing, as far as the system can tell.
 std::string WhyReadOnly(const std::string& path) {
-    const int file = open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (file < 0) return std::generic_category().message(errno);
-    close(file);
+    for (const std::string& name : {path, path + kCompanions[0], path + kCompanions[1]}) {
+        const int file = open(name.c_str(), O_RDWR | O_CLOEXEC);
+        if (file >= 0) {
+            close(file);
+        } else if (errno != ENOENT) {
+            return std::generic_category().message(errno);
+        }
+    }
     return sqlite3_errstr(SQLITE_READONLY);
 }
 
@@ -76,13 +81,11 @@ std::string UnusedPath(const std::string& stem) {
 }  // namespace
 
 bool Database::Open(const std::string& path) {
+    CountReadFaults();
     Close();
     m_Path = path;
     if (const int code = sqlite3_open(path.c_str(), &m_Connection); code != SQLITE_OK) {
         NoteFailure(code);
-        // The system knows better than "unable to open database file" why.
-        if (const int error = sqlite3_system_errno(m_Connection); code == SQLITE_CANTOPEN && error != 0)
-            m_Error = std::generic_category().message(error);
         return false;
     }
     // A file that cannot be opened for writing is opened for reading only, without a word; nothing could be saved.
@@ -93,7 +96,11 @@ bool Database::Open(const std::string& path) {
         return false;
     }
     // A commit then survives the death of the process without waiting for the disk.
-    return Run("PRAGMA journal_mode = WAL") && Run("PRAGMA synchronous = NORMAL");
+    if (!Run("PRAGMA journal_mode = WAL") || !Run("PRAGMA synchronous = NORMAL")) return false;
+    // The log, or its index, may have been opened for reading only in the same way, which only a write finds out.
+    if (Run("BEGIN IMMEDIATE") && Run("ROLLBACK")) return true;
+    if ((sqlite3_extended_errcode(m_Connection) & 0xff) == SQLITE_READONLY) m_Error = WhyReadOnly(path);
+    return false;
 }
 
 void Database::Close() {
@@ -112,12 +119,16 @@ bool Database::TryOpen(const std::string& path, const std::function<bool()>& pre
     Close();  // The files are then as the last try left them.
     const std::vector<std::string> new_files = NewFiles(path);
     const bool has_log = !IsFree(path + kCompanions[0]);
+    const bool has_index = !IsFree(path + kCompanions[1]);
+    const int read_faults = ReadFaults();
     if (Open(path) && CheckIntegrity() && prepare()) return true;
-    ConfirmDamage();
+    if (m_IsDamaged && ReadFaults() != read_faults) NoteReadFault();
     if (!new_files.empty()) {
         Remove(new_files);
     } else if (has_log) {
         KeepLog();
+        // The index of the log is made again from the log when it is missing, as it was before this try.
+        if (!has_index) Remove({path + kCompanions[1]});
     }
     return false;
 }
@@ -154,30 +165,10 @@ bool Database::CheckIntegrity() {
     return false;
 }
 
-void Database::ConfirmDamage() {
+void Database::NoteReadFault() {
     // A page that could not be read, or that read back short and so as zeros, looks damaged to every check.
-    if (!m_IsDamaged || !m_Connection || CanReadEveryByte()) return;
     m_IsDamaged = false;
     m_Error = sqlite3_errstr(SQLITE_IOERR);
-}
-
-bool Database::CanReadEveryByte() {
-    constexpr sqlite3_int64 kChunk = 65536;  ///< Bytes.
-    std::vector<char> buffer(kChunk);
-    for (const int pointer : {SQLITE_FCNTL_FILE_POINTER, SQLITE_FCNTL_JOURNAL_POINTER}) {
-        sqlite3_file* file = nullptr;
-        sqlite3_file_control(m_Connection, "main", pointer, &file);
-        if (!file || !file->pMethods) continue;
-
-        sqlite3_int64 size = 0;
-        if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) return false;
-        for (sqlite3_int64 offset = 0; offset < size; offset += kChunk) {
-            const int amount = static_cast<int>(std::min(kChunk, size - offset));
-            // Short is a failure too, since the read lies inside the file.
-            if (file->pMethods->xRead(file, buffer.data(), amount, offset) != SQLITE_OK) return false;
-        }
-    }
-    return true;
 }
 
 bool Database::MoveAsideIfDamaged() {
@@ -210,6 +201,11 @@ void Database::Remove(const std::vector<std::string>& files) {
 
 void Database::NoteFailure(int code) {
     m_Error = sqlite3_errmsg(m_Connection);
+    // The system knows better than "unable to open database file" why, for the file or for its log; but a file that
+    // is not there was only looked for to be read, after it could not be made.
+    const int error = sqlite3_system_errno(m_Connection);
+    if ((code & 0xff) == SQLITE_CANTOPEN && error != 0 && error != ENOENT)
+        m_Error = std::generic_category().message(error);
     // The plain error code means here that the tables are not the ones that the statement expects.
     m_IsDamaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }

@@ -23,7 +23,8 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    /// Makes the file when there is none; ":memory:" needs no file. A file that can only be read fails to open.
+    /// Makes the file when there is none; ":memory:" needs no file. A file, or a log of it, that can only be read fails
+    /// to open.
     [[nodiscard]] bool Open(const std::string& path);
     void Close();
 
@@ -45,9 +46,8 @@ private:
     bool TryOpen(const std::string& path, const std::function<bool()>& prepare);
     /// Reads through the whole file. A fault that it finds seems to be damage.
     bool CheckIntegrity();
-    /// Damage that seems to be there is only a failure to reach it unless every byte of the file can be read.
-    void ConfirmDamage();
-    bool CanReadEveryByte();
+    /// Damage that seemed to be there was a failure to reach the file.
+    void NoteReadFault();
     /// If the last failure lay in what the file holds, rather than in reaching it, gives the file a new name, logs
     /// that and closes it. True when the path is free for a new file.
     bool MoveAsideIfDamaged();
