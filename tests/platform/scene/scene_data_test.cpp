@@ -262,6 +262,8 @@ TEST_F(SceneDataTest, NumbersThatAreNotFiniteAndSizesBelowZeroAreRefusedWithThei
         {"{\"name\": \"Bad\",\n    \"position\": [0, 1e400, 0]}",
          "scenes/bad.json:2: parse error at line 2, column 25: number overflow"},
         {bad("CapsuleCollider", R"("Height": 1e39)"), at("CapsuleCollider.Height: the number is too large")},
+        {"{\"name\": \"Bad\", \"position\": [0,\n    1e39, 0]}",
+         "scenes/bad.json:2: position: the number is too large"},
         {bad("StateMachine", R"("Variables": {"x": 1e39})"), at("StateMachine.Variables.x: the number is too large")},
         {bad("StateMachine", R"("Variables": {"v": [0, -1e39]})"), at("StateMachine.Variables.v: the number is too")},
         {bad("BoxCollider", R"("Size": [1, -0.5, 1])"), at("BoxCollider.Size: a size cannot be below zero")},

@@ -35,7 +35,7 @@ void ReadValue(Json& field, const Json& data, DataReader&) { field = data; }
 
 void ReadValue(float& field, const Json& data, DataReader& reader) {
     const double number = reader.ReadNumber(data);
-    if (std::abs(number) > std::numeric_limits<float>::max()) reader.Fail("the number is too large");
+    if (std::abs(number) > std::numeric_limits<float>::max()) reader.Fail(data, "the number is too large");
     field = static_cast<float>(number);
 }
 
