@@ -71,14 +71,14 @@ TEST_F(BundlesTest, TheManifestLeadsToABundleWhoseSceneLoads) {
     EXPECT_TRUE(platform::FindObject("Gate"));
 }
 
-TEST_F(BundlesTest, AnErrorInABundledSceneNamesTheSceneFileAndTheLine) {
+TEST_F(BundlesTest, AnErrorInABundledSceneNamesTheFileItWasPackedFromAndTheLine) {
     m_Content.Write("bundled/yard.json", "[{\"name\": \"Gate\",\n  \"position\": 1}]");
     Pack(R"({"yard_pack": {"scenes": ["yard"]}})");
     NextRun();
     ASSERT_TRUE(FetchYard().Result());
     EXPECT_FALSE(Engine::State<platform::Scenes>().LoadNow("yard"));
     EXPECT_THAT(TakeErrors(),
-                ElementsAre("scenes/yard.json:2: position: expected a list of 3 numbers (scenes/yard.json: Gate)"));
+                ElementsAre("bundled/yard.json:2: position: expected a list of 3 numbers (scenes/yard.json: Gate)"));
 }
 
 TEST_F(BundlesTest, TheCacheServesLaterRunsUntilItIsDamagedOrOutOfDate) {

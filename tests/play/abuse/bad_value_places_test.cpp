@@ -260,7 +260,8 @@ TEST_F(BadValuePlaceTest, EachContentFileWithOneBadValueGivesOneErrorAtThatValue
             continue;
         }
 
-        // A bundle holds its scenes by name, and their errors name them as the scenes folder would.
+        // A bundled scene is laid here in the scenes folder under its name, and so named; from a bundle, its errors
+        // name the file that it was packed from (see the bundle tests).
         const bool is_bundled = file.starts_with("bundled/");
         const std::string named = is_bundled ? "scenes/" + file.substr(file.find('/') + 1) : file;
         const auto user = users.find(named);

@@ -26,6 +26,8 @@ bool IsPlainBundleName(std::string_view name) {
            name.find_first_not_of(kAllowed) == name.npos;
 }
 
+std::string BundledSceneFile(std::string_view scene) { return "bundled/" + std::string(scene) + ".json"; }
+
 std::string BundleManifest::HashOf(const std::string& bundle) const {
     const auto entry = Entries.find(bundle);
     return entry == Entries.end() ? "" : entry->second.Hash;

@@ -11,6 +11,9 @@ namespace platform {
 /// Whether a name is safe at the end of an address or a path: letters, digits, "_", "-", and single dots inside.
 bool IsPlainBundleName(std::string_view name);
 
+/// The file of the content folder that a bundled scene is packed from, such as "bundled/level6.json".
+std::string BundledSceneFile(std::string_view scene);
+
 /// What a host says about each bundle it offers.
 struct BundleManifest {
     struct Entry {

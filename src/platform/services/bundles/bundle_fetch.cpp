@@ -14,7 +14,8 @@ std::string ProvideBundledScenes(const Bundle& bundle) {
     std::map<std::string, Json> scenes;
     for (const auto& [name, text] : bundle.Scenes) {
         Json::ParseError error;
-        auto data = Json::Parse(text, Engine::State<Content>().NumberOf(Scenes::FileOf(name)), error);
+        // Its values are placed in the file that it was packed from, where an author would mend them.
+        auto data = Json::Parse(text, Engine::State<Content>().NumberOf(BundledSceneFile(name)), error);
         if (!data) return "The scene " + name + " is not JSON: " + error.Problem;
         scenes[name] = std::move(*data);
     }

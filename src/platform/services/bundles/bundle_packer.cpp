@@ -44,7 +44,7 @@ private:
     bool Pack(const std::string& name, const Names& scenes, const Names& dependencies) {
         Bundle bundle;
         for (const std::string& scene : scenes) {
-            const std::string path = m_ContentFolder + "/bundled/" + scene + ".json";
+            const std::string path = m_ContentFolder + "/" + BundledSceneFile(scene);
             const auto text = ReadWholeFile(path);
             if (!text) return Fail("Cannot read " + path + " for bundle " + name);
             bundle.Scenes[scene] = *text;
