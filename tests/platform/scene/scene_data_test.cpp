@@ -336,6 +336,10 @@ TEST_F(SceneDataTest, EngineNumbersOutsideTheirRangeAreRefusedWithTheirPlace) {
                 "  \"Anchor\": \"Top\"}}}",
                 "bad"));
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("scenes/bad.json:2: Rectangle.Size: a size cannot be below")));
+    // So does a number of a list written over several lines.
+    EXPECT_FALSE(
+        TryLoad("{\"name\": \"Bad\", \"components\": {\"MeshRenderer\": {\"Size\": [1,\n  1,\n  -1]}}}", "bad"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("scenes/bad.json:3: MeshRenderer.Size: a size cannot be below")));
 
     // The ends of each range load, as do huge sizes and the insets of a stretched rectangle.
     Load(R"([{"name": "Loud", "components": {

@@ -233,12 +233,21 @@ bool IsWithin(const T& value) {
     }
 }
 
+/// The number of a list written over several lines that lies outside `Range`, so that an error can point at its line.
+template <class Range>
+const Json& FirstOutside(const Json& data) {
+    for (const Json& item : data.Items()) {
+        if (item.IsNumber() && !Range::Holds(item.Number())) return item;
+    }
+    return data;
+}
+
 /// Reads a value and refuses one outside `Range`, leaving the field as it was.
 template <class T, class Range>
 void ReadWithin(void* field, const Json& data, DataReader& reader) {
     T value = *static_cast<const T*>(field);
     FieldTraits<T>::Read(value, data, reader);
-    if (!IsWithin<Range>(value)) reader.Fail(Range::kProblem);
+    if (!IsWithin<Range>(value)) reader.Fail(FirstOutside<Range>(data), Range::kProblem);
     *static_cast<T*>(field) = value;
 }
 
