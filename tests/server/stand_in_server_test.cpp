@@ -268,35 +268,19 @@ TEST_F(StandInServerTest, OneFaultOnOpeningTheScoreFileIsTriedAgainAndTheScoresK
     EXPECT_EQ(FolderContents(), std::set<std::string>{"scores.db"});
 }
 
-TEST_F(StandInServerTest, AScoreFileThatCannotBeOpenedIsReportedAndLeftAsItIs) {
+TEST_F(StandInServerTest, AScoreFileWithAnOpeningFaultThatLastsOrComesAndGoesIsReportedAndLeftAsItIs) {
     ASSERT_EQ(Post("u1", "7"), 200);
     m_Server.reset();
     const auto bytes = platform::ReadWholeFile(ScoresPath());
-    for (const OpeningFault& fault : OpeningFaults(ScoresPath())) {
-        {
-            const auto failing = fault.Begin(DiskFault::kEveryTime);
-            EXPECT_EQ(TryStart(DateTime(2030, 2, 28, 23, 59, 40)),
-                      "Cannot open " + ScoresPath() + ": " + fault.LastingError)
-                << fault.Name;
-            m_Server.reset();
-        }
-        EXPECT_EQ(FolderContents(), std::set<std::string>{"scores.db"}) << fault.Name;
-        EXPECT_TRUE(platform::ReadWholeFile(ScoresPath()) == bytes) << fault.Name;
-    }
-    Start(DateTime(2030, 2, 28, 23, 59, 40));
-    EXPECT_EQ(Column(Scores("show.php"), "score"), json({7}));
-}
-
-TEST_F(StandInServerTest, ReadsThatFailNowAndThenNeverMoveASoundScoreFileAside) {
-    ASSERT_EQ(Post("u1", "7"), 200);
-    m_Server.reset();
-    const auto bytes = platform::ReadWholeFile(ScoresPath());
-    for (const OpeningFault& fault : FitfulReads(ScoresPath())) {
+    for (const OpeningFault& fault : AllOpeningFaults(ScoresPath())) {
         {
             const auto failing = fault.Begin(DiskFault::kEveryTime);
             const std::string error = TryStart(DateTime(2030, 2, 28, 23, 59, 40));
-            EXPECT_THAT(error, testing::AnyOf("", "Cannot open " + ScoresPath() + ": " + fault.LastingError))
-                << fault.Name;
+            const std::string lasting = "Cannot open " + ScoresPath() + ": " + fault.LastingError;
+            // A fault that strikes now and then may let the open through, and then it is as though there were none.
+            if (!fault.MayPass || !error.empty()) {
+                EXPECT_EQ(error, lasting) << fault.Name;
+            }
             EXPECT_GE(failing->Failed(), 1) << fault.Name;
             m_Server.reset();
         }

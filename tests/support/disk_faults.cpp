@@ -1,11 +1,13 @@
 #include "support/disk_faults.h"
 
-#include <sqlite3.h>
-
+#include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <vector>
+
+#include "platform/services/storage/file_layer.h"
 
 using Failure = DiskFault::Failure;
 
@@ -43,133 +45,38 @@ struct Plans {
 };
 
 Plans g_Plans;
-sqlite3_vfs* g_Disk = nullptr;  ///< The layer underneath, which does the real work.
 
-/// The file as the layer underneath made it follows this header in the same block.
-struct FaultyFile {
-    sqlite3_file Base;
-    std::string* Path;
-    sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
-};
+/// Fails what the living plans say, and hands everything else to the layer underneath.
+struct FaultyDisk {
+    static int OpenFlags(const std::string& path, int flags) {
+        if (!(flags & SQLITE_OPEN_READWRITE) || !g_Plans.TakeFailure(Failure::OpenReadOnly, path)) return flags;
+        return (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    }
 
-FaultyFile& Faulty(sqlite3_file* file) { return *reinterpret_cast<FaultyFile*>(file); }
+    static int Read(sqlite3_file* real, const std::string& path, void* buffer, int amount, sqlite3_int64 offset) {
+        if (g_Plans.TakeFailure(Failure::ReadError, path, offset, amount)) return SQLITE_IOERR_READ;
+        if (g_Plans.TakeFailure(Failure::ShortRead, path, offset, amount)) {
+            std::memset(buffer, 0, amount);
+            return SQLITE_IOERR_SHORT_READ;
+        }
+        return real->pMethods->xRead(real, buffer, amount, offset);
+    }
 
-/// Hands an operation on a file to the layer underneath.
-template <auto Operation>
-struct FileOperation;
-template <class Result, class... Arguments, Result (*sqlite3_io_methods::*Operation)(sqlite3_file*, Arguments...)>
-struct FileOperation<Operation> {
-    static Result Pass(sqlite3_file* file, Arguments... arguments) {
-        sqlite3_file* real = Faulty(file).Real();
-        return (real->pMethods->*Operation)(real, arguments...);
+    static int Write(sqlite3_file* real, const std::string& path, const void* bytes, int amount, sqlite3_int64 offset) {
+        if (g_Plans.TakeFailure(Failure::WriteError, path)) return SQLITE_IOERR_WRITE;
+        if (g_Plans.TakeFailure(Failure::DiskFull, path)) return SQLITE_FULL;
+        return real->pMethods->xWrite(real, bytes, amount, offset);
+    }
+
+    static int Sync(sqlite3_file* real, const std::string& path, int flags) {
+        if (g_Plans.TakeFailure(Failure::SyncError, path)) return SQLITE_IOERR_FSYNC;
+        return real->pMethods->xSync(real, flags);
     }
 };
 
-/// Hands an operation that needs no file to the layer underneath.
-template <auto Operation>
-struct DiskOperation;
-template <class Result, class... Arguments, Result (*sqlite3_vfs::*Operation)(sqlite3_vfs*, Arguments...)>
-struct DiskOperation<Operation> {
-    static Result Pass(sqlite3_vfs*, Arguments... arguments) { return (g_Disk->*Operation)(g_Disk, arguments...); }
-};
-
-int Close(sqlite3_file* file) {
-    delete Faulty(file).Path;
-    return FileOperation<&sqlite3_io_methods::xClose>::Pass(file);
-}
-
-int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
-    const std::string& path = *Faulty(file).Path;
-    if (g_Plans.TakeFailure(Failure::ReadError, path, offset, amount)) return SQLITE_IOERR_READ;
-    if (g_Plans.TakeFailure(Failure::ShortRead, path, offset, amount)) {
-        std::memset(buffer, 0, amount);
-        return SQLITE_IOERR_SHORT_READ;
-    }
-    return FileOperation<&sqlite3_io_methods::xRead>::Pass(file, buffer, amount, offset);
-}
-
-int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
-    const std::string& path = *Faulty(file).Path;
-    if (g_Plans.TakeFailure(Failure::WriteError, path)) return SQLITE_IOERR_WRITE;
-    if (g_Plans.TakeFailure(Failure::DiskFull, path)) return SQLITE_FULL;
-    return FileOperation<&sqlite3_io_methods::xWrite>::Pass(file, bytes, amount, offset);
-}
-
-int Sync(sqlite3_file* file, int flags) {
-    if (g_Plans.TakeFailure(Failure::SyncError, *Faulty(file).Path)) return SQLITE_IOERR_FSYNC;
-    return FileOperation<&sqlite3_io_methods::xSync>::Pass(file, flags);
-}
-
-// Version 2 maps no pages, which would pass the reads by.
-const sqlite3_io_methods kFaultyMethods = {
-    .iVersion = 2,
-    .xClose = Close,
-    .xRead = Read,
-    .xWrite = Write,
-    .xTruncate = FileOperation<&sqlite3_io_methods::xTruncate>::Pass,
-    .xSync = Sync,
-    .xFileSize = FileOperation<&sqlite3_io_methods::xFileSize>::Pass,
-    .xLock = FileOperation<&sqlite3_io_methods::xLock>::Pass,
-    .xUnlock = FileOperation<&sqlite3_io_methods::xUnlock>::Pass,
-    .xCheckReservedLock = FileOperation<&sqlite3_io_methods::xCheckReservedLock>::Pass,
-    .xFileControl = FileOperation<&sqlite3_io_methods::xFileControl>::Pass,
-    .xSectorSize = FileOperation<&sqlite3_io_methods::xSectorSize>::Pass,
-    .xDeviceCharacteristics = FileOperation<&sqlite3_io_methods::xDeviceCharacteristics>::Pass,
-    .xShmMap = FileOperation<&sqlite3_io_methods::xShmMap>::Pass,
-    .xShmLock = FileOperation<&sqlite3_io_methods::xShmLock>::Pass,
-    .xShmBarrier = FileOperation<&sqlite3_io_methods::xShmBarrier>::Pass,
-    .xShmUnmap = FileOperation<&sqlite3_io_methods::xShmUnmap>::Pass,
-    .xFetch = nullptr,
-    .xUnfetch = nullptr,
-};
-
-int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out_flags) {
-    if (name && (flags & SQLITE_OPEN_READWRITE) && g_Plans.TakeFailure(Failure::OpenReadOnly, name))
-        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
-    FaultyFile& faulty = Faulty(file);
-    faulty.Base.pMethods = nullptr;
-    const int code = g_Disk->xOpen(g_Disk, name, faulty.Real(), flags, out_flags);
-    if (!faulty.Real()->pMethods) return code;
-    faulty.Path = new std::string(name ? name : "");
-    faulty.Base.pMethods = &kFaultyMethods;
-    return code;
-}
-
-/// Lies over the default layer for the rest of the process, since connections may outlive any one fault.
-void InstallFaultyLayer() {
-    static sqlite3_vfs layer = [] {
-        sqlite3_initialize();
-        g_Disk = sqlite3_vfs_find(nullptr);
-        return sqlite3_vfs{
-            .iVersion = 2,
-            .szOsFile = static_cast<int>(sizeof(FaultyFile)) + g_Disk->szOsFile,
-            .mxPathname = g_Disk->mxPathname,
-            .pNext = nullptr,
-            .zName = "faulty",
-            .pAppData = nullptr,
-            .xOpen = Open,
-            .xDelete = DiskOperation<&sqlite3_vfs::xDelete>::Pass,
-            .xAccess = DiskOperation<&sqlite3_vfs::xAccess>::Pass,
-            .xFullPathname = DiskOperation<&sqlite3_vfs::xFullPathname>::Pass,
-            .xDlOpen = DiskOperation<&sqlite3_vfs::xDlOpen>::Pass,
-            .xDlError = DiskOperation<&sqlite3_vfs::xDlError>::Pass,
-            .xDlSym = DiskOperation<&sqlite3_vfs::xDlSym>::Pass,
-            .xDlClose = DiskOperation<&sqlite3_vfs::xDlClose>::Pass,
-            .xRandomness = DiskOperation<&sqlite3_vfs::xRandomness>::Pass,
-            .xSleep = DiskOperation<&sqlite3_vfs::xSleep>::Pass,
-            .xCurrentTime = DiskOperation<&sqlite3_vfs::xCurrentTime>::Pass,
-            .xGetLastError = DiskOperation<&sqlite3_vfs::xGetLastError>::Pass,
-            .xCurrentTimeInt64 = DiskOperation<&sqlite3_vfs::xCurrentTimeInt64>::Pass,
-            .xSetSystemCall = nullptr,
-            .xGetSystemCall = nullptr,
-            .xNextSystemCall = nullptr,
-        };
-    }();
-    sqlite3_vfs_register(&layer, 1);
-}
-
-/// Before any connection, which would otherwise keep the layer underneath for as long as it lives.
-[[maybe_unused]] const bool g_IsInstalled = (InstallFaultyLayer(), true);
+/// Lies over the default layer for the rest of the process, since connections may outlive any one fault, and before
+/// any connection, which would otherwise keep the layer underneath for as long as it lives.
+[[maybe_unused]] const bool g_IsInstalled = (platform::file_layer::Install<FaultyDisk>("faulty"), true);
 
 }  // namespace
 
@@ -219,10 +126,17 @@ std::vector<OpeningFault> FitfulReads(const std::string& path) {
                              std::to_string(offset) + ", one in " + std::to_string(every),
                      .Begin =
                          [=](int times) { return std::make_unique<FailingReads>(path, offset, times, kind, every); },
-                     .LastingError = "disk I/O error"});
+                     .LastingError = "disk I/O error",
+                     .MayPass = true});
             }
         }
     }
+    return faults;
+}
+
+std::vector<OpeningFault> AllOpeningFaults(const std::string& path) {
+    std::vector<OpeningFault> faults = OpeningFaults(path);
+    std::ranges::move(FitfulReads(path), std::back_inserter(faults));
     return faults;
 }
 

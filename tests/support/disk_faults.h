@@ -86,6 +86,7 @@ struct OpeningFault {
     std::string Name;
     std::function<std::unique_ptr<DiskFault>(int times)> Begin;
     std::string LastingError;  ///< Why the file cannot be opened while the fault lasts.
+    bool MayPass = false;      ///< Whether an open may get through while it lasts, as it does not strike every time.
 };
 
 /// Each fault that the file can meet on opening: reads of its first two pages that fail or come back short, and an
@@ -94,6 +95,9 @@ std::vector<OpeningFault> OpeningFaults(const std::string& path);
 
 /// Reads of the file's first two pages that fail or come back short now and then: one in two, or one in three.
 std::vector<OpeningFault> FitfulReads(const std::string& path);
+
+/// Both of the above.
+std::vector<OpeningFault> AllOpeningFaults(const std::string& path);
 
 /// While it lives, no file of this process can grow.
 class FullDisk {

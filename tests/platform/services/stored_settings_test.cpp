@@ -228,46 +228,31 @@ TEST_F(StoredSettingsTest, OneFaultOnOpeningIsTriedAgainAndTheProfileKept) {
     EXPECT_THAT(FolderContents(), ElementsAre("profile.db"));
 }
 
-TEST_F(StoredSettingsTest, AnOpeningFaultThatLastsIsReportedAndTheProfileLeftAsItIs) {
+TEST_F(StoredSettingsTest, AnOpeningFaultThatLastsOrComesAndGoesIsReportedAndTheProfileLeftAsItIs) {
     PlainStore().SetInt("Gold", 7);
     Restart();
     const auto bytes = platform::ReadWholeFile(ProfilePath());
-    for (const OpeningFault& fault : OpeningFaults(ProfilePath())) {
-        {
-            const auto failing = fault.Begin(DiskFault::kEveryTime);
-            NextRun();
-            EXPECT_EQ(PlainStore().OpenError(), "Cannot open " + ProfilePath() + ": " + fault.LastingError)
-                << fault.Name;
-            EXPECT_GE(failing->Failed(), 2) << fault.Name;
-            Restart();
-        }
-        EXPECT_THAT(FolderContents(), ElementsAre("profile.db")) << fault.Name;
-        EXPECT_TRUE(platform::ReadWholeFile(ProfilePath()) == bytes) << fault.Name;
-    }
-    EXPECT_EQ(CountLogged("damaged"), 0);
-    NextRun();
-    EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
-}
-
-TEST_F(StoredSettingsTest, ReadsThatFailNowAndThenNeverMoveASoundProfileAside) {
-    PlainStore().SetInt("Gold", 7);
-    Restart();
-    const auto bytes = platform::ReadWholeFile(ProfilePath());
-    for (const OpeningFault& fault : FitfulReads(ProfilePath())) {
+    for (const OpeningFault& fault : AllOpeningFaults(ProfilePath())) {
         {
             const auto failing = fault.Begin(DiskFault::kEveryTime);
             NextRun();
             const std::string error = PlainStore().OpenError();
-            EXPECT_THAT(error, AnyOf(IsEmpty(), "Cannot open " + ProfilePath() + ": " + fault.LastingError))
-                << fault.Name;
+            const std::string lasting = "Cannot open " + ProfilePath() + ": " + fault.LastingError;
+            // A fault that strikes now and then may let the open through, and then it is as though there were none.
+            if (!fault.MayPass || !error.empty()) {
+                EXPECT_EQ(error, lasting) << fault.Name;
+            }
             EXPECT_EQ(PlainStore().GetInt("Gold"), error.empty() ? 7 : 0) << fault.Name;
-            EXPECT_GE(failing->Failed(), 1) << fault.Name;
+            // A lasting fault strikes the open and its second try.
+            EXPECT_GE(failing->Failed(), fault.MayPass ? 1 : 2) << fault.Name;
             Restart();
         }
         EXPECT_EQ(CountLogged("damaged"), 0) << fault.Name;
         EXPECT_THAT(FolderContents(), ElementsAre("profile.db")) << fault.Name;
         EXPECT_TRUE(platform::ReadWholeFile(ProfilePath()) == bytes) << fault.Name;
     }
+    NextRun();
+    EXPECT_EQ(PlainStore().GetInt("Gold"), 7);
 }
 
 TEST_F(StoredSettingsTest, ALogThatOpensForReadingOnlyFailsTheOpenAndIsTriedAgain) {
